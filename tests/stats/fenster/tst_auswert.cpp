@@ -1,0 +1,285 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "hilfen/rohserver.h"
+#include "hilfen/standin.h"
+#include "hilfen/testumgebung.h"
+#include "plattform/fenster/steuerelemente.h"
+#include "stats/fenster/auswert.h"
+
+namespace {
+
+const QDate kTag(2024, 1, 15);
+const QString kQuotendatei = QStringLiteral("quoten/20240115.txt");
+
+// Twelve quotas, the highest class first: rows 12 to 1 get 10000000, 250000, 0 ("unbesetzt"),
+// 5000,5, 200, 100, 50, 20, 15, 1234,56, 10, 8.
+const QByteArray kAntwort =
+    "20240115,1,2,3,4,5;10,90;10.000.000,00;250.000 EUR;unbesetzt;5.000,5;200;100;50;20;15;1.234,56;10;8;\r\n";
+
+class Sprache {
+ public:
+  explicit Sprache(QLocale::Language l, QLocale::Country c) { QLocale::setDefault(QLocale(l, c)); }
+  ~Sprache() { QLocale::setDefault(alt_); }
+
+ private:
+  QLocale alt_;
+};
+
+// The dialog alone against a stand-in of its own.
+struct Dialog {
+  Testumgebung u;
+  StandInServer server;
+  TForm9 form;
+
+  Dialog() {
+    server.alsServerDesProgramms();
+    form.Port = QStringLiteral("80");
+    form.Datum = QDateTime(kTag, QTime(0, 0));
+  }
+  QLineEdit* anzahl(int zeile) { return form.Anzahl[static_cast<size_t>(zeile - 1)]; }
+  QLineEdit* quote(int zeile) { return form.Quote[static_cast<size_t>(zeile - 1)]; }
+  QString ergebnis(int zeile) { return form.Ergebnis[static_cast<size_t>(zeile - 1)]->text(); }
+  QStringList quoten() {
+    QStringList q;
+    for (auto* e : form.Quote) q << e->text();
+    return q;
+  }
+  QString panel(int i) { return form.StatusBar1->panel(i); }
+  // Types over the whole text: the first key replaces it.
+  void tippe(QLineEdit* feld, const QString& text) {
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, text);
+  }
+  void laden() { QTest::mouseClick(form.SpeedButton2, Qt::LeftButton); }
+  QStringList meldungen() { return u.dialoge().texte(); }
+};
+
+}  // namespace
+
+class TstAuswert : public QObject {
+  Q_OBJECT
+ private slots:
+  void aufbau() {
+    Dialog d;
+    QCOMPARE(d.form.objectName(), QStringLiteral("Form9"));
+    QCOMPARE(Form9, &d.form);
+    QCOMPARE(d.form.windowTitle(), QStringLiteral("Auswertung und Gewinnberechnung"));
+    QCOMPARE(d.form.height(), 450);
+    const QStringList klassen{"2 + E", "1 + E + E", "3", "3 + E", "2 + E + E", "3 + E + E",
+                              "4", "4 + E", "4 + E + E", "5", "5 + E", "5 + E + E"};
+    const QStringList chancen{"1:35", "1:80", "1:399", "1:418", "1:499", "1:5992", "1:17.578", "1:21.972",
+                              "1 : 263.668", "1 : 3.955.019", "1 : 4.943.773", "1 : 59.325.280"};
+    const QStringList anzahlNamen{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
+                                  "Edit7", "Edit8", "Edit17", "Edit18", "Edit19", "Edit20"};
+    const QStringList quotenNamen{"Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14",
+                                  "Edit15", "Edit16", "Edit21", "Edit22", "Edit23", "Edit24"};
+    const QStringList klassenNamen{"Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
+                                   "Label10", "Label11", "Label21", "Label22", "Label23", "Label24"};
+    const QStringList ergebnisNamen{"Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
+                                    "Label18", "Label19", "Label25", "Label26", "Label27", "Label28"};
+    for (int r = 0; r < 12; ++r) {
+      auto* a = d.form.findChild<QLineEdit*>(anzahlNamen[r]);
+      auto* q = d.form.findChild<QLineEdit*>(quotenNamen[r]);
+      auto* k = d.form.findChild<QLabel*>(klassenNamen[r]);
+      auto* e = d.form.findChild<QLabel*>(ergebnisNamen[r]);
+      QVERIFY(a && q && k && e);
+      QCOMPARE(a->text(), QStringLiteral("0"));
+      QCOMPARE(q->text(), QStringLiteral("0"));
+      QCOMPARE(k->text(), klassen[r]);
+      QCOMPARE(plattform::hint(q), chancen[r]);
+      QVERIFY(e->alignment() & Qt::AlignRight);
+    }
+    QCOMPARE(d.form.findChild<QLabel*>("Label20")->text(), QStringLiteral("Summe"));
+    QCOMPARE(plattform::hint(d.form.SpeedButton1), QStringLiteral("durchschnittlische Quote eintragen"));
+    QCOMPARE(d.form.StatusBar1->panelAnzahl(), 2);
+    // The texts the commands show, kept in the hints.
+    const QList<std::pair<const char*, const char*>> hints{
+        {"Edit1", "Keine Gewähr für die Richtigkeit der Zahlen!"},
+        {"Edit2", "konnte Quote nicht laden"},
+        {"Edit3", "Spieleinsatz: noch nicht verfügbar!"},
+        {"Edit4", "Spieleinsatz: %s  EUR"},
+        {"Edit5", "konnte Quote nicht laden"},
+        {"Panel1", "Angabe ohne Gewähr"},
+        {"Label2", "Quote für den %s geladen"}};
+    for (const auto& [name, text] : hints)
+      QCOMPARE(plattform::hint(d.form.findChild<QWidget*>(name)), QString::fromUtf8(text));
+    QVERIFY(d.form.findChild<QPushButton*>("BitBtn1"));
+  }
+
+  // The server's German text whatever the user's settings; the fields in the user's format.
+  void laden_data() {
+    QTest::addColumn<bool>("deutsch");
+    QTest::addColumn<QStringList>("quoten");
+    QTest::newRow("deutsch") << true
+                             << QStringList{"8,00", "10,00", "1234,56", "15,00", "20,00", "50,00", "100,00", "200,00",
+                                            "5000,50", "0,00", "250000,00", "10000000,00"};
+    QTest::newRow("englisch") << false
+                              << QStringList{"8.00", "10.00", "1234.56", "15.00", "20.00", "50.00", "100.00", "200.00",
+                                             "5000.50", "0.00", "250000.00", "10000000.00"};
+  }
+  void laden() {
+    QFETCH(bool, deutsch);
+    QFETCH(QStringList, quoten);
+    Sprache s(deutsch ? QLocale::German : QLocale::English, deutsch ? QLocale::Germany : QLocale::UnitedStates);
+    Dialog d;
+    d.server.setzeDatei(kQuotendatei, kAntwort);
+    d.anzahl(3)->setText(QStringLiteral("2"));
+    d.laden();
+    QCOMPARE(d.quoten(), quoten);
+    QCOMPARE(d.form.windowTitle(), QStringLiteral("Spieleinsatz: 11  EUR"));
+    QCOMPARE(d.panel(0), QStringLiteral("Angabe ohne Gewähr"));
+    QCOMPARE(d.panel(1), QStringLiteral("Quote für den 15.01.24 geladen"));
+    QCOMPARE(d.ergebnis(3), deutsch ? QStringLiteral("2469,12") : QStringLiteral("2469.12"));
+    QCOMPARE(d.form.Label20->text(), deutsch ? QStringLiteral("2469,12") : QStringLiteral("2469.12"));
+    QVERIFY(d.form.SpeedButton2->isEnabled());
+    QCOMPARE(d.meldungen(), QStringList());
+    QCOMPARE(d.server.anfragen(), QStringList{"/zahlen/lotto_neu.asp?Programm=Kalvatro&Datum=20240115"});
+    QVERIFY(d.server.protokoll().contains(QStringLiteral("\"Mozilla/3.0 (compatible; Indy Library)\"")));
+  }
+
+  // Five quotas: rows 12 to 8 get them, the rest "-", which the recalculation reads as 0.
+  void nurFuenfQuoten() {
+    Sprache s(QLocale::German, QLocale::Germany);
+    Dialog d;
+    d.server.setzeDatei(kQuotendatei, "x,1;5;1;2;3;4;5;");
+    for (int r = 1; r <= 12; ++r) d.anzahl(r)->setText(QStringLiteral("1"));
+    d.laden();
+    QCOMPARE(d.quoten(), (QStringList(7, "-") << "5,00" << "4,00" << "3,00" << "2,00" << "1,00"));
+    QCOMPARE(d.ergebnis(7), QStringLiteral("0,00"));
+    QCOMPARE(d.form.Label20->text(), QStringLiteral("15,00"));
+    QCOMPARE(d.meldungen(), QStringList());
+  }
+
+  void fehlschlag_data() {
+    QTest::addColumn<QByteArray>("datei");  // empty: none, the stand-in answers 404
+    QTest::addColumn<QString>("panel0");
+    QTest::addColumn<QString>("panel1");
+    QTest::newRow("404") << QByteArray() << "Failed : 404 Not Found" << "konnte Quote nicht laden";
+    QTest::newRow("ohne Semikolon") << QByteArray("Quoten folgen") << "Received 13 bytes" << "konnte Quote nicht laden";
+  }
+  // Nothing taken: quotas, results and caption stay as they were.
+  void fehlschlag() {
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, panel0);
+    QFETCH(QString, panel1);
+    Sprache s(QLocale::German, QLocale::Germany);
+    Dialog d;
+    d.form.setWindowTitle(QStringLiteral("Spieleinsatz: 7  EUR"));
+    d.anzahl(1)->setText(QStringLiteral("2"));
+    d.tippe(d.quote(1), QStringLiteral("8"));
+    if (!datei.isEmpty()) d.server.setzeDatei(kQuotendatei, datei);
+    // Different hints for the two failures show which one is used.
+    plattform::setzeHint(d.anzahl(2), QStringLiteral("Anfrage fehlgeschlagen"));
+    d.laden();
+    QCOMPARE(d.panel(0), panel0);
+    QCOMPARE(d.panel(1), panel1);
+    QCOMPARE(d.quote(1)->text(), QStringLiteral("8"));
+    QCOMPARE(d.ergebnis(1), QStringLiteral("16,00"));
+    QCOMPARE(d.form.windowTitle(), QStringLiteral("Spieleinsatz: 7  EUR"));
+    QVERIFY(d.form.SpeedButton2->isEnabled());
+  }
+
+  // The texts are read from the hints when they are used, so that a language file reaches them.
+  void hintsBeimGebrauch() {
+    Sprache s(QLocale::German, QLocale::Germany);
+    Dialog d;
+    d.server.setzeDatei(kQuotendatei, "x,1;10,90;1;");
+    plattform::setzeHint(d.anzahl(4), QStringLiteral("Stake: %s  EUR"));
+    plattform::setzeHint(d.form.Label2, QStringLiteral("Quotas of %s loaded"));
+    plattform::setzeHint(d.form.Panel1, QStringLiteral("No warranty"));
+    d.laden();
+    QCOMPARE(d.form.windowTitle(), QStringLiteral("Stake: 11  EUR"));
+    QCOMPARE(d.panel(0), QStringLiteral("No warranty"));
+    QCOMPARE(d.panel(1), QStringLiteral("Quotas of 15.01.24 loaded"));
+    d.server.setzeDatei(kQuotendatei, "x,1;viel;1;");
+    plattform::setzeHint(d.anzahl(3), QStringLiteral("Stake: not yet known"));
+    d.laden();
+    QCOMPARE(d.form.windowTitle(), QStringLiteral("Stake: not yet known"));
+  }
+
+  // Rows 4 and 5 by the evaluated date.
+  void klassenNachDatum_data() {
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<QString>("zeile4");
+    QTest::addColumn<QString>("zeile5");
+    QTest::newRow("09.10.2014") << QDate(2014, 10, 9) << "2 + S + S" << "3 + S";
+    QTest::newRow("10.10.2014") << QDate(2014, 10, 10) << "3 + E" << "2 + E + E";
+  }
+  void klassenNachDatum() {
+    QFETCH(QDate, datum);
+    QFETCH(QString, zeile4);
+    QFETCH(QString, zeile5);
+    Dialog d;
+    d.form.Datum = QDateTime(datum, QTime(0, 0));
+    d.form.klassenNachDatum();
+    QCOMPARE(d.form.Klasse[3]->text(), zeile4);
+    QCOMPARE(d.form.Klasse[4]->text(), zeile5);
+  }
+
+  // Typing a count enables or disables its quota field; the result follows every change.
+  void tippen() {
+    Sprache s(QLocale::German, QLocale::Germany);
+    Dialog d;
+    d.tippe(d.anzahl(1), QStringLiteral("0"));
+    QVERIFY(!d.quote(1)->isEnabled());
+    QVERIFY(!d.quote(2)->isEnabled());
+    d.tippe(d.anzahl(1), QStringLiteral("2"));
+    QVERIFY(d.quote(1)->isEnabled());
+    QVERIFY(!d.quote(2)->isEnabled());
+    d.tippe(d.quote(1), QStringLiteral("8"));
+    QCOMPARE(d.ergebnis(1), QStringLiteral("16,00"));
+    QCOMPARE(d.form.Label20->text(), QStringLiteral("16,00"));
+    d.tippe(d.anzahl(1), QStringLiteral("0"));
+    QVERIFY(!d.quote(1)->isEnabled());
+    QCOMPARE(d.ergebnis(1), QStringLiteral("0,00"));
+    QCOMPARE(d.meldungen(), QStringList());
+  }
+
+  // Averages with one tip in the top class: the exponent form, which the total reads back.
+  void durchschnitt() {
+    Sprache s(QLocale::German, QLocale::Germany);
+    Dialog d;
+    d.anzahl(12)->setText(QStringLiteral("1"));
+    d.anzahl(1)->setText(QStringLiteral("3"));
+    QTest::mouseClick(d.form.SpeedButton1, Qt::LeftButton);
+    QCOMPARE(d.quoten(), (QStringList{"8", "10", "15", "15", "20", "50", "100", "200", "5000", "50000", "250000",
+                                      "10000000"}));
+    QCOMPARE(d.ergebnis(12), QStringLiteral("1,000000E+07"));
+    QCOMPARE(d.ergebnis(1), QStringLiteral("24,00"));
+    QCOMPARE(d.form.Label20->text(), QStringLiteral("10000024,00"));
+  }
+
+  // An unreadable field stops the recalculation with one message; what was written before stays.
+  void unlesbar() {
+    Sprache s(QLocale::German, QLocale::Germany);
+    Dialog d;
+    for (int r = 1; r <= 12; ++r) d.anzahl(r)->setText(QStringLiteral("1"));
+    d.tippe(d.quote(1), QStringLiteral("5"));
+    d.tippe(d.quote(5), QStringLiteral("7"));
+    QCOMPARE(d.form.Label20->text(), QStringLiteral("12,00"));
+    d.tippe(d.quote(3), QStringLiteral("x"));
+    QCOMPARE(d.meldungen(), QStringList{"'x' ist kein gültiger Gleitkommawert"});
+    QCOMPARE(d.ergebnis(1), QStringLiteral("5,00"));
+    QCOMPARE(d.ergebnis(5), QStringLiteral("7,00"));
+    QCOMPARE(d.form.Label20->text(), QStringLiteral("12,00"));
+
+    // The download writes twelve fields; row 3 stays unreadable until its own quota comes, and
+    // the command shows the message once.
+    d.u.dialoge().gezeigt.clear();
+    d.server.setzeDatei(kQuotendatei, kAntwort);
+    d.laden();
+    QCOMPARE(d.meldungen(), QStringList{"'x' ist kein gültiger Gleitkommawert"});
+    QCOMPARE(d.quote(3)->text(), QStringLiteral("1234,56"));
+    QCOMPARE(d.form.Label20->text(), QStringLiteral("10256638,10"));
+    QVERIFY(d.form.SpeedButton2->isEnabled());
+  }
+};
+
+QTEST_MAIN(TstAuswert)
+#include "tst_auswert.moc"
