@@ -1,0 +1,345 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "engine/fenster/Berechnung.h"
+#include "hilfen/fenster/fenstertest.h"
+#include "hilfen/historie.h"
+#include "plattform/fenster/datumswahl.h"
+#include "plattform/fenster/steuerelemente.h"
+#include "plattform/registry.h"
+#include "plattform/zufall.h"
+#include "shell/fenster/LottoZahlen.h"
+#include "shell/fenster/Parameterseite.h"
+#include "shell/fenster/Tippschein.h"
+#include "shell/fenster/Zahlenwahl.h"
+#include "shell/listenzeile.h"
+
+namespace {
+
+using Reihe5 = std::array<int, 5>;
+
+// 400 daily draws up to 2025-02-03, the end date on the last of them.
+std::vector<Ziehung> historie() {
+  std::vector<Ziehung> v;
+  const QDate ab(2024, 1, 1);
+  for (int i = 0; i < 400; ++i) {
+    std::array<int, 5> z{};
+    int n = 0;
+    std::uint32_t s = static_cast<std::uint32_t>(i) * 2654435761u + 7u;
+    while (n < 5) {
+      s = s * 1103515245u + 12345u;
+      const int v2 = static_cast<int>((s >> 16) % 55) + 1;
+      if (std::find(z.begin(), z.begin() + n, v2) == z.begin() + n) z[static_cast<std::size_t>(n++)] = v2;
+    }
+    v.push_back(satz(ab.addDays(i), z, false));
+  }
+  return v;
+}
+
+struct Fenster : Fenstertest<TForm1> {
+  Fenster() {
+    Testumgebung::schreibe(u.home() + "ZahlenQV.dat", alsDatei(historie()));
+    ctl<plattform::DatumsWahl>("DateTimePicker1")->setzeDatum(QDate(2025, 2, 3));
+    ctl<plattform::DatumsWahl>("DateTimePicker2")->setzeDatum(QDate(2024, 1, 1));
+    plattform::Zufall::RandSeed = 31337u;
+  }
+  Tippschein& schein() { return *form.Schein; }
+  Parameterseite& p() { return *form.Parameter; }
+  QPushButton* knopf() { return ctl<QPushButton>("BitBtn4"); }
+  QListWidget* liste() { return ctl<QListWidget>("Gewinnzahlen"); }
+  bool leer(int t) {
+    for (int i = 0; i < 7; ++i)
+      if (!schein().zeile(t).feld(i)->text().isEmpty()) return false;
+    return true;
+  }
+  Reihe5 reihe(int t) {
+    Reihe5 r{};
+    for (int i = 0; i < 5; ++i) r[static_cast<std::size_t>(i)] = schein().zeile(t).Zahlen[static_cast<std::size_t>(i)]->text().toInt();
+    return r;
+  }
+  QString panel(int i) { return form.StatusBar1->panel(i); }
+  void offen() {
+    p().CheckBox27->setChecked(false);
+    p().CheckBox3->setChecked(false);
+    p().CheckBox24->setChecked(false);
+    p().CheckBox18->setChecked(false);
+    p().CheckBox4->setChecked(false);
+    p().CheckBox5->setChecked(false);
+    p().CheckBox23->setChecked(false);
+    p().CheckBox9->setChecked(false);
+    p().CheckBox28->setChecked(false);
+    p().CheckBox10->setChecked(false);
+  }
+  void listenansicht(int anzahl, int soll) {
+    schein().listenansichtBeimStart();
+    QStringList zeilen;
+    for (int i = 0; i < anzahl; ++i) {
+      const int a = i % 51 + 1;
+      zeilen << listenzeile::langform({QString::number(a), QString::number(a + 1), QString::number(a + 2),
+                                       QString::number(a + 3), QString::number((i / 51) % 55 + 1)},
+                                      QString(), QString());
+    }
+    schein().listeErsetzen(zeilen);
+    schein().UpDown8->setMax(6500);
+    schein().UpDown8->setPosition(soll);
+  }
+  // Runs `tun` once, while the run handles input, as soon as `wann` holds.
+  void waehrend(std::function<bool()> wann, std::function<void()> tun) {
+    auto* t = new QTimer(&form);
+    t->setInterval(0);
+    QObject::connect(t, &QTimer::timeout, &form, [t, wann, tun] {
+      if (!wann()) return;
+      t->stop();
+      t->deleteLater();
+      tun();
+    });
+    t->start();
+  }
+};
+
+int gemeinsam(const Reihe5& a, const Reihe5& b) {
+  int n = 0;
+  for (int x : a)
+    for (int y : b) n += x != 0 && x == y;
+  return n;
+}
+
+}  // namespace
+
+class TstBerechnung : public QObject {
+  Q_OBJECT
+ private slots:
+  void standardlauf();
+  void stoppMitDemKnopf();
+  void budgetMitLockerung();
+  void gesperrteZeile();
+  void topfZuKlein();
+  void listenmodus();
+  void listenmodusAbbruchUndFehler_data();
+  void listenmodusAbbruchUndFehler();
+  void abgelehnterKlick();
+  void schliessenWaehrendDesLaufs();
+  void listeMit6495Zeilen();
+};
+
+void TstBerechnung::standardlauf() {
+  Fenster f;
+  f.schein().UpDown8->setPosition(5);
+  bool sahStoppen = false;
+  bool sahNurLesen = false;
+  f.waehrend([&] { return f.form.zustand().Berechnunglaeuft; },
+             [&] {
+               sahStoppen = f.knopf()->text() == QStringLiteral("Stoppen");
+               sahNurLesen = f.schein().zeile(1).Zahlen[0]->isReadOnly();
+             });
+  f.klick("BitBtn4");
+  QVERIFY(sahStoppen);
+  QVERIFY(sahNurLesen);
+  QVERIFY(!f.schein().zeile(1).Zahlen[0]->isReadOnly());
+  for (int t = 1; t <= 5; ++t) {
+    QVERIFY(!f.leer(t));
+    for (int s = 1; s < t; ++s) QCOMPARE(gemeinsam(f.reihe(t), f.reihe(s)), 2);
+  }
+  for (int t = 6; t <= 12; ++t) {
+    QVERIFY(f.leer(t));
+    QCOMPARE(f.schein().zeile(t).Summe->text(), QStringLiteral("0"));
+  }
+  QCOMPARE(f.panel(1), QStringLiteral("Tipps wurden neu berechnet"));
+  QCOMPARE(f.knopf()->text(), QStringLiteral("Tipps berechnen"));
+  // The button's run hides the list again, but it holds the rows, and the tip count goes to 6500.
+  QVERIFY(f.liste()->isHidden());
+  QCOMPARE(f.liste()->count(), 5);
+  QCOMPARE(f.schein().UpDown8->Max(), 6500);
+  QCOMPARE(f.panel(0), QStringLiteral("5 Rows"));
+  QVERIFY(f.form.zustand().sortieren);
+  QCOMPARE(f.form.zustand().Datum1, QDate(2025, 2, 3));
+  // The menu command leaves the list shown.
+  f.form.Berechnen1->trigger();
+  QVERIFY(!f.liste()->isHidden());
+  QCOMPARE(f.liste()->count(), 10);
+}
+
+void TstBerechnung::stoppMitDemKnopf() {
+  Fenster f;
+  f.offen();
+  f.p().UpDown1->setPosition(200);  // sums of 200 and more only: slow enough to be stopped
+  f.p().UpDown2->setPosition(239);
+  f.schein().UpDown8->setPosition(12);
+  f.waehrend([&] { return !f.schein().zeile(2).Zahlen[0]->text().isEmpty(); },
+             [&] {
+               f.p().UpDown1->setPosition(239);  // the candidate in hand cannot be accepted
+               f.p().UpDown2->setPosition(21);
+               fenstertest::klick(f.knopf());
+             });
+  f.klick("BitBtn4");
+  QVERIFY(!f.leer(1) && !f.leer(2));
+  for (int t = 3; t <= 12; ++t) QVERIFY(f.leer(t));
+  QCOMPARE(f.panel(1), QStringLiteral("Tipps wurden neu berechnet"));
+  QCOMPARE(f.knopf()->text(), QStringLiteral("Tipps berechnen"));
+  QCOMPARE(f.liste()->count(), 2);
+}
+
+void TstBerechnung::budgetMitLockerung() {
+  // Budget 10,000, no candidate passes: the pair rule goes at 5000 and the two draw limits are
+  // raised there too; the finish puts all of it back.
+  Fenster f;
+  f.p().UpDown7->setPosition(10);
+  f.p().CheckBox8->setChecked(true);
+  f.p().CheckBox25->setChecked(true);
+  f.p().UpDown15->setPosition(6);
+  QStringList gesehen;
+  auto& g = f.form.Rechner->generierung();
+  QObject::connect(f.p().CheckBox8, &QCheckBox::toggled, &f.form,
+                   [&](bool an) { gesehen << QStringLiteral("%1:CheckBox8=%2").arg(g.gezaehlt()).arg(an); });
+  QObject::connect(f.p().UpDown5, &plattform::UpDown::positionGeaendert, &f.form,
+                   [&](int w) { gesehen << QStringLiteral("%1:UpDown5=%2").arg(g.gezaehlt()).arg(w); });
+  QObject::connect(f.p().UpDown4, &plattform::UpDown::positionGeaendert, &f.form,
+                   [&](int w) { gesehen << QStringLiteral("%1:UpDown4=%2").arg(g.gezaehlt()).arg(w); });
+  f.klick("BitBtn4");
+  QCOMPARE(gesehen, (QStringList{"5000:CheckBox8=0", "5000:UpDown5=3", "5000:UpDown4=2", "10000:CheckBox8=1",
+                                 "10000:UpDown4=0", "10000:UpDown5=1"}));
+  QCOMPARE(f.panel(1), QStringLiteral("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
+  for (int t = 1; t <= 12; ++t) QVERIFY(f.leer(t));
+  QCOMPARE(f.form.zustand().LaufMax, 10000);
+}
+
+void TstBerechnung::gesperrteZeile() {
+  Fenster f;
+  f.schein().UpDown8->setPosition(4);
+  const Tippzeile& z3 = f.schein().zeile(3);
+  const QStringList zahlen = {"1", "2", "3", "4", "5"};
+  for (int i = 0; i < 5; ++i) z3.Zahlen[static_cast<std::size_t>(i)]->setText(zahlen[i]);
+  f.klick("Label31");  // the row label locks the row
+  QVERIFY(f.schein().gesperrt(3));
+  f.klick("BitBtn4");
+  QCOMPARE(f.reihe(3), (Reihe5{1, 2, 3, 4, 5}));
+  QVERIFY(!f.leer(4));
+  QCOMPARE(gemeinsam(f.reihe(4), f.reihe(3)), 2);
+  QVERIFY(f.leer(5));
+  QVERIFY(f.schein().gesperrt(3));
+}
+
+void TstBerechnung::topfZuKlein() {
+  // Preferred numbers only and no band: nothing to draw; the run ends as a used-up budget would.
+  Fenster f;
+  f.p().CheckBox10->setChecked(false);
+  f.p().CheckBox15->setChecked(true);
+  f.klick("BitBtn4");
+  for (int t = 1; t <= 12; ++t) QVERIFY(f.leer(t));
+  QCOMPARE(f.panel(1), QStringLiteral("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
+  QCOMPARE(f.form.Rechner->generierung().ergebnis().Lauf, 0);
+}
+
+void TstBerechnung::listenmodus() {
+  // 20 lines, 25 requested: one batch of five; then 25 of 25 is refused with the message.
+  Fenster f;
+  f.offen();
+  f.listenansicht(20, 25);
+  f.klick("BitBtn4");
+  QCOMPARE(f.liste()->count(), 25);
+  QVERIFY(!f.liste()->isHidden());
+  QCOMPARE(f.schein().UpDown8->Position(), 25);
+  QCOMPARE(f.ctl<QListWidget>("Gewinne")->count(), 25);
+  f.klick("BitBtn4");
+  QCOMPARE(f.meldungen().last(), QStringLiteral("Es sind schon 25 Reihen erreicht"));
+  QCOMPARE(f.liste()->count(), 25);
+}
+
+void TstBerechnung::listenmodusAbbruchUndFehler_data() {
+  QTest::addColumn<int>("knopf");  // how the number-selection dialog is left
+  QTest::addColumn<QString>("meldung");
+  QTest::newRow("abort") << int(TForm6::mrAbort) << "";
+  QTest::newRow("Rechnen with weight abc") << int(TForm6::mrRetry) << "'abc' ist kein gültiger Integerwert";
+}
+
+void TstBerechnung::listenmodusAbbruchUndFehler() {
+  QFETCH(int, knopf);
+  QFETCH(QString, meldung);
+  Fenster f;
+  TForm6 form6;
+  f.p().CheckBox20->setChecked(true);
+  f.listenansicht(3, 30);
+  QList<int> gezeigt;
+  QTimer::singleShot(0, &form6, [&] {
+    QTRY_VERIFY(form6.isVisible());
+    gezeigt << form6.werteliste().gewicht(1).toInt();
+    form6.werteliste().setzeRoh(7, true, QStringLiteral("abc"));
+    form6.done(knopf);
+  });
+  f.klick("BitBtn4");
+  QCOMPARE(gezeigt.size(), 1);  // the repetition stops too
+  if (meldung.isEmpty())
+    QVERIFY(f.meldungen().isEmpty());
+  else
+    QCOMPARE(f.meldungen(), QStringList{meldung});
+  QVERIFY(!f.liste()->isHidden());
+  QCOMPARE(f.liste()->count(), 3);
+  QCOMPARE(f.schein().UpDown8->Position(), 30);
+  QCOMPARE(f.schein().UpDown8->Max(), 6500);
+  QCOMPARE(f.knopf()->text(), QStringLiteral("Tipps berechnen"));
+  QVERIFY(f.form.zustand().sortieren && !f.form.zustand().Berechnunglaeuft);
+  QCOMPARE(f.form.zustand().Datum1, QDate(2025, 2, 3));
+}
+
+void TstBerechnung::abgelehnterKlick() {
+  // While the run draws, clearing the tips and stepping the draw are refused; the lock too.
+  Fenster f;
+  f.schein().UpDown8->setPosition(12);
+  int position = -1;
+  f.waehrend([&] { return f.form.zustand().Berechnunglaeuft && !f.schein().zeile(1).Zahlen[0]->text().isEmpty(); },
+             [&] {
+               position = f.form.zustand().Position;
+               f.form.Schein->SpeedButton11Click();
+               fenstertest::klick(f.ctl("SpeedButton6"));
+               fenstertest::klick(f.ctl("Label30"));
+               fenstertest::klick(f.knopf());
+             });
+  f.klick("BitBtn4");
+  QCOMPARE(f.meldungen().size(), 3);
+  QVERIFY(f.meldungen().first().startsWith(QStringLiteral("Die Tipps werden gerade berechnet")));
+  QCOMPARE(f.form.zustand().Position, position);
+  QVERIFY(!f.schein().gesperrt(2));
+  QVERIFY(!f.leer(1));  // the first tip was made before the stop
+}
+
+void TstBerechnung::schliessenWaehrendDesLaufs() {
+  // Closing stops the run; the window closes after the finish, so the settings hold the
+  // options as the finish restored them.
+  Fenster f;
+  QVERIFY(f.zeigen());
+  f.u.dialoge().gezeigt.clear();
+  f.p().UpDown7->setPosition(1);
+  f.p().CheckBox8->setChecked(true);
+  f.p().CheckBox25->setChecked(true);
+  f.p().UpDown15->setPosition(6);
+  f.waehrend([&] { return f.form.Rechner->generierung().gezaehlt() > 600; }, [&] { f.form.close(); });
+  f.klick("BitBtn4");
+  QVERIFY(f.form.isVisible());  // not before the finish
+  QVERIFY(f.p().CheckBox8->isChecked());
+  QTRY_VERIFY(!f.form.isVisible());
+  QVERIFY(f.form.Rechner->generierung().ergebnis().gestoppt);
+  plattform::Registry::verwerfen();
+  plattform::Registry r;
+  QVERIFY(r.OpenKeyReadOnly(QStringLiteral("\\SOFTWARE\\Kestrell\\Zelano")));
+  QVERIFY(r.ReadBool(QStringLiteral("Chekcbox8")));
+}
+
+void TstBerechnung::listeMit6495Zeilen() {
+  Fenster f;
+  f.p().UpDown3->setPosition(4);
+  f.p().UpDown9->setPosition(0);
+  f.listenansicht(6495, 6500);
+  f.klick("BitBtn4");
+  QCOMPARE(f.liste()->count(), 6500);
+  QCOMPARE(f.ctl<QListWidget>("Gewinne")->count(), 6500);
+  QCOMPARE(f.schein().UpDown8->Position(), 6500);
+  QCOMPARE(f.panel(0), QStringLiteral("6500 Rows"));
+}
+
+QTEST_MAIN(TstBerechnung)
+#include "tst_berechnung.moc"
