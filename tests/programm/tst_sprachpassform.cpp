@@ -1,0 +1,189 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QHash>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QAbstractButton>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "hilfen/fenster/fenstertest.h"
+#include "plattform/fenster/fensterliste.h"
+#include "plattform/fenster/passform.h"
+#include "plattform/textdatei.h"
+#include "programm/Hauptprogramm.h"
+#include "programm/LottoZahlen.h"
+#include "shell/fenster/LoEingab.h"
+#include "shell/fenster/Sprachmenue.h"
+#include "shell/meldungstabelle.h"
+#include "shell/sprachdateien.h"
+
+namespace {
+
+// Shown while its window is: hidden neither itself nor by an ancestor, a tab page that is not in
+// front excepted (a page whose tab is hidden never shows).
+bool gehoertZurAnsicht(const QWidget* w) {
+  for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+    const auto* stapel = qobject_cast<const QStackedWidget*>(p->parentWidget());
+    if (!stapel) {
+      if (p->isHidden()) return false;
+      continue;
+    }
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(stapel->parentWidget()))
+      if (!tabs->isTabVisible(tabs->indexOf(const_cast<QWidget*>(p)))) return false;
+  }
+  return true;
+}
+
+// Without a font for Chinese (a fresh machine has none) Qt measures an ideograph as the narrow
+// box it draws. A CJK font gives each ideograph and full-width sign one em, so the measurement
+// adds what the box lacks of that: the Chinese texts must fit as a desktop with the font shows them.
+bool vollbreit(QChar c) {
+  const ushort u = c.unicode();
+  return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+int cjkZuschlag(const QWidget* w, const QString& text) {
+  static const bool ohneSchrift = QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
+  if (!ohneSchrift) return 0;
+  const int em = QFontInfo(w->font()).pixelSize();
+  const int box = w->fontMetrics().horizontalAdvance(QChar(0x4E00));
+  int n = 0;
+  for (QChar c : text) n += vollbreit(c) ? 1 : 0;
+  return n * std::max(0, em - box);
+}
+QString caption(const QWidget* w) {
+  if (const auto* l = qobject_cast<const QLabel*>(w)) return l->wordWrap() ? QString() : l->text();
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+  return {};
+}
+
+QString name(const QWidget* w) {
+  return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// Every fault of one window: a control outside its parent's visible area, a caption wider (or a
+// wrapped one taller) than its control, a tab bar that needs scroll arrows.
+QStringList maengel(QWidget* fenster, bool chinesisch) {
+  QStringList m;
+  const QString f = fenster->objectName();
+  // Each page comes to the front once, as a user opens it, so that its layout has run.
+  for (QTabWidget* tabs : fenster->findChildren<QTabWidget*>()) {
+    const int vorn = tabs->currentIndex();
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (!tabs->isTabVisible(i)) continue;
+      tabs->setCurrentIndex(i);
+      QCoreApplication::processEvents();
+    }
+    tabs->setCurrentIndex(vorn);
+  }
+  // A caption that a row lays out at its text's width grows with the em the box lacks and moves
+  // what follows it on its row as far to the right.
+  QHash<const QWidget*, int> zuschlag;
+  if (chinesisch) {
+    for (const QWidget* w : fenster->findChildren<QWidget*>()) zuschlag.insert(w, cjkZuschlag(w, caption(w)));
+  }
+  const auto folgtText = [&](const QWidget* w) {
+    return zuschlag.value(w) > 0 && w->width() == w->sizeHint().width() &&
+           (qobject_cast<const QLabel*>(w) || qobject_cast<const QCheckBox*>(w));
+  };
+  const auto verschub = [&](const QWidget* w) {
+    int v = 0;
+    const QRect g = w->geometry();
+    for (const QObject* o : w->parentWidget()->children()) {
+      const auto* s = qobject_cast<const QWidget*>(o);
+      if (!s || s == w || !folgtText(s)) continue;
+      const QRect h = s->geometry();
+      if (h.right() < g.left() && h.bottom() >= g.top() && h.top() <= g.bottom()) v += zuschlag.value(s);
+    }
+    return v;
+  };
+  for (QWidget* w : fenster->findChildren<QWidget*>()) {
+    if (w->isWindow() || !gehoertZurAnsicht(w)) continue;
+    if (!plattform::wirdPlatziert(w)) {
+      const QRect g = w->geometry().adjusted(0, 0, folgtText(w) ? zuschlag.value(w) : 0, 0).translated(chinesisch ? verschub(w) : 0, 0);
+      const QRect p = w->parentWidget()->rect();
+      const int aussen = std::max({p.left() - g.left(), g.right() - p.right(), p.top() - g.top(), g.bottom() - p.bottom()});
+      if (aussen > 0)
+        m << QStringLiteral("%1.%2 lies %3 px outside %4").arg(f, name(w)).arg(aussen).arg(name(w->parentWidget()));
+    }
+    const plattform::Fehlbetrag fb = plattform::fehlendeCaption(w, folgtText(w) ? 0 : zuschlag.value(w));
+    if (fb.breite > 0) m << QStringLiteral("%1.%2 caption lacks %3 px in width").arg(f, name(w)).arg(fb.breite);
+    if (fb.hoehe > 0) m << QStringLiteral("%1.%2 caption lacks %3 px in height").arg(f, name(w)).arg(fb.hoehe);
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      int summe = 0;
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i)) summe += tabs->tabBar()->tabRect(i).width() + (chinesisch ? cjkZuschlag(tabs->tabBar(), tabs->tabText(i)) : 0);
+      if (summe > tabs->width())
+        m << QStringLiteral("%1.%2 tab bar lacks %3 px").arg(f, name(w)).arg(summe - tabs->width());
+    }
+  }
+  return m;
+}
+
+}  // namespace
+
+// Every shipped language, every window at its designed size: each control lies within its
+// parent, each caption shows whole, and no text stays German where its language has its own.
+class TstSprachpassform : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void jedeSpracheSitzt() {
+    Fensterumgebung u;
+    // The shipped files lie beside the program.
+    const QString land = u.programmordner() + QStringLiteral("land/");
+    QVERIFY(QFile::exists(land + sprache::stammName()));
+    Programmfenster p;
+    TForm1& f = p.form1();
+    for (QWidget* w : plattform::programmfenster()) QVERIFY(fenstertest::zeigen(w));
+    const QList<sprache::Element> deutsch = Sprachmenue::alleElemente();
+    const QStringList stamm = plattform::leseZeilenMitBom(land + sprache::stammName());
+
+    QStringList alle;
+    for (const auto& s : sprache::Sprachtabelle()) {
+      const QString sp = QString::fromLatin1(s.endung);
+      f.sprachmenue->menuepunkt(s.nummer)->trigger();
+      QCOMPARE(f.zustand().sprache, s.nummer);
+      QStringList m;
+      for (QWidget* w : plattform::programmfenster()) m << maengel(w, sp == QLatin1String("cn"));
+      {
+        TForm3 form3;
+        QVERIFY(fenstertest::zeigen(&form3));
+        m << maengel(&form3, sp == QLatin1String("cn"));
+      }
+      // German where the language file says otherwise: an element the switch missed or code
+      // that set its German text again.
+      const QStringList ueb = plattform::leseZeilenMitBom(land + sprache::stammName() + QLatin1Char('.') + sp);
+      const QList<sprache::Element> jetzt = Sprachmenue::alleElemente();
+      sprache::Sprachstand stand;
+      stand.stamm = stamm;
+      sprache::Suche suche(stand);
+      for (qsizetype i = 0; i < jetzt.size() && i < deutsch.size(); ++i) {
+        const sprache::Element& d = deutsch.at(i);
+        const auto e = suche.EintragSuchen(d.besitzer, d.name);
+        if (!e || d.tag == 8 || d.art == sprache::Art::Edit) continue;
+        const QString soll = sprache::zeile(ueb, 2 * e->index);
+        if (soll != d.caption && jetzt.at(i).caption == d.caption)
+          m << QStringLiteral("%1.%2 still reads German \"%3\"").arg(d.besitzer, d.name, d.caption);
+      }
+      const QStringList meldungen = plattform::leseZeilenMitBom(land + sprache::meldungsName(sp));
+      for (int i = 0; i < Meldungstabelle::eingebaut().size(); ++i) {
+        const QString de = Meldungstabelle::eingebaut().at(i);
+        if (sprache::zeile(meldungen, i) != de && f.M(i) == de)
+          m << QStringLiteral("message %1 still reads German").arg(i);
+      }
+      for (const QString& z : m) alle << sp + QLatin1Char(' ') + z;
+    }
+    if (!alle.isEmpty()) qWarning().noquote() << alle.join(QLatin1Char('\n'));
+    QVERIFY2(alle.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(alle.size())));
+  }
+};
+
+QTEST_MAIN(TstSprachpassform)
+#include "tst_sprachpassform.moc"
