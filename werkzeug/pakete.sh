@@ -2,9 +2,12 @@
 # find_package and pkg_check_modules name, Qt's CMake files ask in turn: Charts for OpenGL and
 # OpenGLWidgets (libqt6opengl6-dev, which --no-install-recommends leaves out), Gui for OpenGL
 # (libgl-dev, libglx-dev, libopengl-dev come with qt6-base-dev), Multimedia for Network.
-# qt6-translations-l10n gives Qt's own texts in the user's language.
+# qt6-translations-l10n gives Qt's own texts in the user's language. The print tests run a CUPS
+# server of their own with cups-pdf queues (Ghostscript behind it) and measure its PDFs with
+# poppler-utils.
 ZK_PAKETE="cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev libcurl4-openssl-dev \
-libcpp-httplib-dev zlib1g-dev xvfb xauth qt6-image-formats-plugins qt6-translations-l10n libgl1-mesa-dev"
+libcpp-httplib-dev zlib1g-dev xvfb xauth qt6-image-formats-plugins qt6-translations-l10n libgl1-mesa-dev \
+cups cups-client cups-bsd printer-driver-cups-pdf ghostscript poppler-utils"
 
 pakete_installieren() {
   local fehlend=()

@@ -134,3 +134,4 @@ La dirección del carrito del servidor no es válida.
 Cargando
 %1 bytes recibidos
 Error: %1 
+La impresora no tiene papel de %1. El boleto se imprimirá arriba a la izquierda en %2.

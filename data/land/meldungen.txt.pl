@@ -134,3 +134,4 @@ Adres koszyka podany przez serwer jest nieprawidłowy.
 Wczytywanie
 Odebrano bajtów: %1
 Błąd: %1 
+Drukarka nie ma papieru %1. Kupon zostanie wydrukowany w lewym górnym rogu na %2.

@@ -142,8 +142,9 @@ const QStringList& Meldungstabelle::eingebaut() {
       QStringLiteral("Loading"),  // 133
       QStringLiteral("Received %1 bytes"),  // 134
       QStringLiteral("Failed : %1 "),  // 135
+      QStringLiteral("Der Drucker hat kein Papier von %1. Der Schein wird oben links auf %2 gedruckt."),  // 136
   };
-  static_assert(kZusatzEnde == 136);
+  static_assert(kZusatzEnde == 137);
   return zeilen;
 }
 

@@ -72,6 +72,7 @@ class Meldungstabelle {
     kLaedt,                        // a download has begun
     kEmpfangen,                    // "%1": the bytes of the answer
     kFehlgeschlagen,               // "%1": the HTTP status; the reason follows the blank
+    kErsatzpapier,                 // "%1": the coupon's size, "%2": the printer's paper it goes on
     kZusatzEnde
   };
 

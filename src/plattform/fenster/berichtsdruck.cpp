@@ -1,5 +1,6 @@
 #include "plattform/fenster/berichtsdruck.h"
 
+#include "plattform/fehler.h"
 #include "plattform/fenster/dienste.h"
 
 #include <QApplication>
@@ -8,12 +9,14 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPageSetupDialog>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -100,6 +103,37 @@ bool gleicheSeite(const QPageLayout& a, const QPageLayout& b) {
   return a.orientation() == b.orientation() && a.pageSize().isEquivalentTo(b.pageSize());
 }
 
+QPageSize druckerpapier(const QPageSize& seite, bool eigeneGroessen, const QList<QPageSize>& papiere,
+                        const QPageSize& standard) {
+  if (eigeneGroessen || std::any_of(papiere.cbegin(), papiere.cend(),
+                                    [&](const QPageSize& p) { return p.isEquivalentTo(seite); }))
+    return seite;
+  const QSizeF s = seite.size(QPageSize::Millimeter);
+  // A paper a tenth of a millimetre short still holds the page: sizes in points round.
+  const auto haelt = [&](const QPageSize& p) {
+    const QSizeF g = p.size(QPageSize::Millimeter);
+    return p.isValid() && g.width() + 0.1 >= s.width() && g.height() + 0.1 >= s.height();
+  };
+  if (haelt(standard)) return standard;
+  const auto flaeche = [](const QPageSize& p) {
+    const QSizeF g = p.size(QPageSize::Millimeter);
+    return g.width() * g.height();
+  };
+  const QPageSize* kleinstes = nullptr;
+  for (const QPageSize& p : papiere)
+    if (haelt(p) && (!kleinstes || flaeche(p) < flaeche(*kleinstes))) kleinstes = &p;
+  if (kleinstes) return *kleinstes;
+  return standard.isValid() ? standard : seite;
+}
+
+QPageLayout druckerseite(const QPageLayout& seite, const QPrinterInfo& drucker) {
+  if (drucker.isNull()) return seite;
+  const QPageSize papier = druckerpapier(seite.pageSize(), drucker.supportsCustomPageSizes(),
+                                         drucker.supportedPageSizes(), drucker.defaultPageSize());
+  if (papier.isEquivalentTo(seite.pageSize())) return seite;
+  return QPageLayout(papier, seite.orientation(), QMarginsF(), QPageLayout::Millimeter);
+}
+
 bool zeigeSeite(QWidget& einrichtung, const QPageLayout& l) {
   // The page setup of Qt's dialogs finds no entry for a size of its own and falls back to its
   // first entry; its controls are set to the page instead, a size of its own in millimetres.
@@ -145,6 +179,18 @@ QString druckdateiname(const QString& name) {
 
 namespace {
 
+// "105 × 198 mm", as the page lies.
+QString masse(const QPageLayout& l) {
+  const QSizeF g = l.fullRect(QPageLayout::Millimeter).size();
+  const auto zahl = [](double mm) { return QLocale().toString(std::round(mm * 10) / 10, 'g', 6); };
+  return QStringLiteral("%1 \u00d7 %2 mm").arg(zahl(g.width()), zahl(g.height()));
+}
+
+// The printer the print dialog's list shows; none for a print to a file.
+QPrinterInfo druckerInfo(const QPrinter& d) {
+  return d.outputFormat() == QPrinter::NativeFormat ? QPrinterInfo(d) : QPrinterInfo();
+}
+
 // Paper, orientation and margins one by one: a printer that finds the whole layout outside its
 // printable area would refuse it at once.
 void einrichten(QPrinter& d, const QPageLayout& l) {
@@ -171,7 +217,11 @@ class Eigenschaftenwache final : public QObject {
     // Only its first showing: opened again, it keeps what the user chose before.
     if (std::any_of(gezeigt_.cbegin(), gezeigt_.cend(), [d](const QPointer<QDialog>& g) { return g == d; })) return false;
     gezeigt_ << d;
-    if (zeigeSeite(*d, seite_))
+    // A printer without the page's size shows the paper the page would print on.
+    const auto* liste = dialog_.findChild<QComboBox*>(QStringLiteral("printers"));
+    const QPageLayout seite =
+        druckerseite(seite_, liste ? QPrinterInfo::printerInfo(liste->currentText()) : QPrinterInfo());
+    if (zeigeSeite(*d, seite))
       connect(d, &QDialog::accepted, this, &Eigenschaftenwache::angenommen, Qt::UniqueConnection);
     return false;
   }
@@ -207,13 +257,22 @@ class Drucker final : public Berichtsdruck {
       geaendert = wache.bestaetigt();
     }
     // A dialog left alone keeps the report's page: Qt's dialog replaces a size of its own by
-    // its default paper while it is not opened.
-    if (!geaendert) einrichten(drucker, seite);
+    // its default paper while it is not opened. A printer without that size gets a paper of
+    // its own named in the job, with the page in its top-left corner, where the user feeds the
+    // coupon: a job asking for a size the printer lacks comes out centred on its default paper.
+    const QPrinterInfo info = druckerInfo(drucker);
+    if (!geaendert) {
+      const QPageLayout papier = druckerseite(seite, info);
+      einrichten(drucker, papier);
+      if (!gleicheSeite(papier, seite))
+        dialoge().nachricht(uebersetzt(QStringLiteral("Der Drucker hat kein Papier von %1. Der Schein wird oben links auf %2 gedruckt."),
+                                       {masse(seite), QStringLiteral("%1 (%2)").arg(papier.pageSize().name(), masse(papier))}));
+    }
     QPainter p;
     if (!p.begin(&drucker)) return false;
     for (std::size_t i = 0; i < b.seiten.size(); ++i) {
       if (i > 0) {
-        if (!geaendert) einrichten(drucker, seitenlayout(b.seiten[i]));
+        if (!geaendert) einrichten(drucker, druckerseite(seitenlayout(b.seiten[i]), info));
         drucker.newPage();
       }
       zeichneSeite(p, b.seiten[i], drucker.resolution() / 96.0, false);
@@ -223,7 +282,9 @@ class Drucker final : public Berichtsdruck {
   }
   bool seiteEinrichten(Berichtsseite& s) override {
     QPrinter drucker(QPrinter::HighResolution);
-    const QPageLayout seite = seitenlayout(s);
+    // A printer without the page's size opens on the paper the page prints on; OK without a
+    // change keeps the page as it is.
+    const QPageLayout seite = druckerseite(seitenlayout(s), druckerInfo(drucker));
     einrichten(drucker, seite);
     QPageSetupDialog dialog(&drucker, hauptfenster());
     zeigeSeite(dialog, seite);

@@ -10,6 +10,7 @@
 #include "plattform/reportvorlage.h"
 
 class QPainter;
+class QPrinterInfo;
 
 namespace plattform {
 
@@ -49,6 +50,15 @@ void uebernimmFormat(Berichtsseite& s, const QPageSize& format, bool quer);
 // The printer's page for a report page: its paper, its orientation, no margins.
 QPageLayout seitenlayout(const Berichtsseite& s);
 bool gleicheSeite(const QPageLayout& a, const QPageLayout& b);
+// The paper a printer puts a page of that size on: the page's own where the printer has that
+// size or takes sizes of its own; otherwise its default paper when the page fits on it, else
+// its smallest paper that holds the page, else its default paper.
+QPageSize druckerpapier(const QPageSize& seite, bool eigeneGroessen, const QList<QPageSize>& papiere,
+                        const QPageSize& standard);
+// The page as that printer prints it: on the paper above, in the page's orientation, without
+// margins, so that the page lies in the paper's top-left corner. A print to a file (no printer)
+// keeps the page.
+QPageLayout druckerseite(const QPageLayout& seite, const QPrinterInfo& drucker);
 // Sets the controls of a page setup of Qt's print dialogs (the page setup dialog, the printer's
 // properties) to the page; false when it has none of them.
 bool zeigeSeite(QWidget& einrichtung, const QPageLayout& l);

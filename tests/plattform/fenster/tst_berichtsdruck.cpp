@@ -154,6 +154,40 @@ class TstBerichtsdruck : public QObject {
     QCOMPARE(plattform::seitenformat(quer).size(QPageSize::Millimeter).toSize(), QSize(105, 198));
   }
 
+  // The paper a printer puts the coupon on: its own size where the printer has it or takes
+  // sizes of its own; else the default paper when the coupon fits, else the smallest paper that
+  // holds it, else the default.
+  void druckerpapier_data() {
+    QTest::addColumn<QSizeF>("seite");  // mm
+    QTest::addColumn<bool>("eigeneGroessen");
+    QTest::addColumn<QList<int>>("papiere");  // QPageSize ids
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<QSizeF>("erwartet");
+    const QSizeF schein(105, 198), a4(210, 297), a5(148, 210);
+    const QList<int> buero = {QPageSize::A6, QPageSize::A4, QPageSize::Letter, QPageSize::A5, QPageSize::A3};
+    QTest::newRow("eigene Groessen") << schein << true << buero << int(QPageSize::A4) << schein;
+    QTest::newRow("Groesse vorhanden") << a5 << false << buero << int(QPageSize::A4) << a5;
+    QTest::newRow("Standardpapier A4") << schein << false << buero << int(QPageSize::A4) << a4;
+    QTest::newRow("Standardpapier Letter") << schein << false << buero << int(QPageSize::Letter) << QSizeF(215.9, 279.4);
+    QTest::newRow("Standard zu klein") << schein << false << buero << int(QPageSize::A6) << a5;
+    QTest::newRow("keins gross genug") << QSizeF(400, 600) << false << buero << int(QPageSize::A4) << a4;
+    QTest::newRow("keine Papiere") << schein << false << QList<int>{} << int(QPageSize::Custom) << schein;
+  }
+  void druckerpapier() {
+    QFETCH(QSizeF, seite);
+    QFETCH(bool, eigeneGroessen);
+    QFETCH(QList<int>, papiere);
+    QFETCH(int, standard);
+    QFETCH(QSizeF, erwartet);
+    QList<QPageSize> liste;
+    for (int id : papiere) liste << QPageSize(QPageSize::PageSizeId(id));
+    const QPageSize s(seite, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageSize st = standard == QPageSize::Custom ? QPageSize() : QPageSize(QPageSize::PageSizeId(standard));
+    const QSizeF p = plattform::druckerpapier(s, eigeneGroessen, liste, st).size(QPageSize::Millimeter);
+    QVERIFY2(qAbs(p.width() - erwartet.width()) < 0.5 && qAbs(p.height() - erwartet.height()) < 0.5,
+             qPrintable(QStringLiteral("%1 x %2 mm").arg(p.width()).arg(p.height())));
+  }
+
   // Printed through Qt's print dialog into a PDF: the page is the report's (its own size, a paper
   // code, landscape) unless the user changes it in the printer's properties, and every mark
   // begins inside its view. A print to a file proposes the report's name, not a folder.
