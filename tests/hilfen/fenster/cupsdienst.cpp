@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
+#include <cmath>
+
+#include "plattform/fenster/berichtsdruck.h"
 #include <unistd.h>
 
 namespace {
@@ -242,4 +245,19 @@ QList<QPointF> marken(const QImage& bild, int dpi) {
       punkte << mitte * 25.4 / dpi;
     }
   return punkte;
+}
+
+QString markenAbweichung(const QString& pdf, const plattform::Berichtsseite& seite) {
+  constexpr int dpi = 200;
+  const QList<QPointF> soll = marken(plattform::seitenbild(seite, dpi / 96.0, false), dpi);
+  const QList<QPointF> ist = marken(pdfBild(pdf, dpi), dpi);
+  QString fehler;
+  if (soll.isEmpty() || ist.size() != soll.size())
+    fehler += QStringLiteral("%1 marks printed, %2 drawn; ").arg(ist.size()).arg(soll.size());
+  for (const QPointF& p : soll) {
+    double naechste = 1e9;
+    for (const QPointF& q : ist) naechste = std::min(naechste, std::hypot(p.x() - q.x(), p.y() - q.y()));
+    if (naechste > 0.3) fehler += QStringLiteral("(%1, %2) mm off by %3 mm; ").arg(p.x()).arg(p.y()).arg(naechste);
+  }
+  return fehler;
 }

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "plattform/reportvorlage.h"
+
 // A CUPS server of the test's own: cupsd on a socket in a temporary folder, with its own
 // settings, spool and logs, and cups-pdf queues that write their PDFs into that folder. The
 // process's print support and the CUPS commands talk to it alone (CUPS_SERVER, and the user's
@@ -49,3 +51,8 @@ QImage pdfBild(const QString& pdf, int dpi);
 // The dark marks of a picture, each a set of touching dark pixels: the centres of their bounding
 // boxes in millimetres from the top-left corner.
 QList<QPointF> marken(const QImage& bild, int dpi);
+// Where the marks of a printed page lie against the page as the preview draws it: empty when
+// every drawn mark lies within 0.3 mm of one printed, and nothing else is printed; otherwise what
+// differs. (A driver's A5 of 421 pt is 1.5 pt wider than Qt's, and CUPS centres the page on it:
+// 0.26 mm.)
+QString markenAbweichung(const QString& pdf, const plattform::Berichtsseite& seite);

@@ -128,3 +128,17 @@ void druckeInDateien(const QStringList& pfade, QStringList* vorschlaege) {
     d.accept();
   });
 }
+
+plattform::Berichtsobjekt marke(const char* name, double l, double t, const QString& text, bool sichtbar) {
+  plattform::Berichtsobjekt o;
+  o.klasse = "TfrxMemoView";
+  o.Name = name;
+  o.Left = l;
+  o.Top = t;
+  o.Width = 20;
+  o.Height = 20;
+  o.Text = text;
+  o.FontSize = 14;
+  o.Visible = sichtbar;
+  return o;
+}

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "plattform/reportvorlage.h"
+
 class QDialog;
 
 // A page of a PDF written by Qt's PDF printer: its size (MediaBox, points) and where each shown
@@ -25,3 +27,6 @@ void beimDialog(const char* klasse, std::function<void(QDialog&)> tun);
 // "Print to File (PDF)", notes the proposed file name in `vorschlaege`, types the file's name and
 // prints.
 void druckeInDateien(const QStringList& pfade, QStringList* vorschlaege = nullptr);
+
+// A memo view of 20 x 20 units at (l, t) with its text at 14 points.
+plattform::Berichtsobjekt marke(const char* name, double l, double t, const QString& text, bool sichtbar = true);

@@ -59,14 +59,11 @@ class TstScheindrucker : public QObject {
     const std::optional<QSizeF> groesse = pdfGroesse(pdf);
     QVERIFY(groesse);
     QCOMPARE(groesse->toSize(), QSize(210, 297));
-    const int dpi = 200;
-    const QList<QPointF> soll = marken(plattform::seitenbild(seite, dpi / 96.0, false), dpi);
-    const QList<QPointF> ist = marken(pdfBild(pdf, dpi), dpi);
-    QCOMPARE(soll.size(), 15);
-    QCOMPARE(ist.size(), soll.size());
-    for (const QPointF& p : soll)
-      QVERIFY2(std::any_of(ist.begin(), ist.end(), [&](const QPointF& q) { return std::hypot(p.x() - q.x(), p.y() - q.y()) < 0.3; }),
-               qPrintable(QStringLiteral("no mark printed at (%1, %2) mm").arg(p.x()).arg(p.y())));
+    QCOMPARE(std::count_if(seite.objekte.begin(), seite.objekte.end(),
+                           [](const plattform::Berichtsobjekt& o) { return o.Visible && !o.Text.isEmpty(); }),
+             15);
+    const QString abweichung = markenAbweichung(pdf, seite);
+    QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
 
     d.form.done(0);
     plattform::Registry reg;

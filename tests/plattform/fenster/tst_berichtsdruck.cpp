@@ -24,20 +24,6 @@ Berichtsseite seite(double breiteMm = 50, double hoeheMm = 40) {
   return s;
 }
 
-Berichtsobjekt marke(const char* name, double l, double t, const QString& text, bool sichtbar = true) {
-  Berichtsobjekt o;
-  o.klasse = "TfrxMemoView";
-  o.Name = name;
-  o.Left = l;
-  o.Top = t;
-  o.Width = 20;
-  o.Height = 20;
-  o.Text = text;
-  o.FontSize = 14;
-  o.Visible = sichtbar;
-  return o;
-}
-
 // The bounding box of the dark pixels; empty when there are none.
 QRect tinte(const QImage& b) {
   QRect r;

@@ -11,7 +11,6 @@
 #include "hilfen/fenster/pdfdruck.h"
 #include "plattform/fenster/berichtsdruck.h"
 
-using plattform::Berichtsobjekt;
 using plattform::Berichtsseite;
 
 // The coupon printed through a CUPS server of the test's own onto cups-pdf queues, one whose
@@ -20,21 +19,6 @@ using plattform::Berichtsseite;
 
 namespace {
 
-constexpr int kDpi = 200;
-
-Berichtsobjekt marke(const char* name, double l, double t) {
-  Berichtsobjekt o;
-  o.klasse = "TfrxMemoView";
-  o.Name = name;
-  o.Left = l;
-  o.Top = t;
-  o.Width = 20;
-  o.Height = 20;
-  o.Text = "X";
-  o.FontSize = 14;
-  return o;
-}
-
 // The coupon's page, 105 x 198 mm of its own size, with a mark near each corner and one inside.
 plattform::VorbereiteterBericht schein() {
   Berichtsseite s;
@@ -42,29 +26,12 @@ plattform::VorbereiteterBericht schein() {
   s.PaperSize = plattform::kPapierEigen;
   s.PaperWidth = 105;
   s.PaperHeight = 198;
-  s.objekte = {marke("Zahl1_1", 20, 20), marke("Zahl2_1", 350, 30), marke("Zahl3_1", 30, 700),
-               marke("Zahl4_1", 340, 710), marke("Zahl5_1", 180, 380)};
+  s.objekte = {marke("Zahl1_1", 20, 20, "X"), marke("Zahl2_1", 350, 30, "X"), marke("Zahl3_1", 30, 700, "X"),
+               marke("Zahl4_1", 340, 710, "X"), marke("Zahl5_1", 180, 380, "X")};
   plattform::VorbereiteterBericht b;
   b.seiten = {s};
   b.name = QStringLiteral("Quintavola-Spielschein");
   return b;
-}
-
-// Every mark of the page as the preview draws it lies within 0.3 mm of one on the printed page,
-// and the print has no other. (A driver's A5 of 421 pt is 1.5 pt wider than Qt's, and CUPS
-// centres the page on it: 0.26 mm.)
-QString markenVergleich(const QString& pdf, const Berichtsseite& s) {
-  const QList<QPointF> soll = marken(plattform::seitenbild(s, kDpi / 96.0, false), kDpi);
-  const QList<QPointF> ist = marken(pdfBild(pdf, kDpi), kDpi);
-  QString fehler;
-  if (soll.size() != qsizetype(s.objekte.size()) || ist.size() != soll.size())
-    fehler += QStringLiteral("%1 marks printed, %2 drawn; ").arg(ist.size()).arg(soll.size());
-  for (const QPointF& p : soll) {
-    double naechste = 1e9;
-    for (const QPointF& q : ist) naechste = std::min(naechste, std::hypot(p.x() - q.x(), p.y() - q.y()));
-    if (naechste > 0.3) fehler += QStringLiteral("(%1, %2) mm off by %3 mm; ").arg(p.x()).arg(p.y()).arg(naechste);
-  }
-  return fehler;
 }
 
 // Within a millimetre: a driver gives its papers in whole points.
@@ -160,7 +127,8 @@ class TstDruckerpapier : public QObject {
     const std::optional<QSizeF> groesse = pdfGroesse(pdf);
     QVERIFY(groesse);
     QVERIFY2(gleicheGroesse(*groesse, papier), qPrintable(QStringLiteral("%1 x %2 mm").arg(groesse->width()).arg(groesse->height())));
-    const QString abweichung = markenVergleich(pdf, b.seiten[0]);
+    QCOMPARE(b.seiten[0].objekte.size(), 5u);
+    const QString abweichung = markenAbweichung(pdf, b.seiten[0]);
     QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
   }
 
