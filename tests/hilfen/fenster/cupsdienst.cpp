@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTransform>
 #include <cmath>
 
 #include "plattform/fenster/berichtsdruck.h"
@@ -247,10 +248,10 @@ QList<QPointF> marken(const QImage& bild, int dpi) {
   return punkte;
 }
 
-QString markenAbweichung(const QString& pdf, const plattform::Berichtsseite& seite) {
+QString markenAbweichung(const QString& pdf, const plattform::Berichtsseite& seite, int drehung) {
   constexpr int dpi = 200;
   const QList<QPointF> soll = marken(plattform::seitenbild(seite, dpi / 96.0, false), dpi);
-  const QList<QPointF> ist = marken(pdfBild(pdf, dpi), dpi);
+  const QList<QPointF> ist = marken(pdfBild(pdf, dpi).transformed(QTransform().rotate(drehung)), dpi);
   QString fehler;
   if (soll.isEmpty() || ist.size() != soll.size())
     fehler += QStringLiteral("%1 marks printed, %2 drawn; ").arg(ist.size()).arg(soll.size());

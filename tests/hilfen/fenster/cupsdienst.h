@@ -55,4 +55,6 @@ QList<QPointF> marken(const QImage& bild, int dpi);
 // every drawn mark lies within 0.3 mm of one printed, and nothing else is printed; otherwise what
 // differs. (A driver's A5 of 421 pt is 1.5 pt wider than Qt's, and CUPS centres the page on it:
 // 0.26 mm.)
-QString markenAbweichung(const QString& pdf, const plattform::Berichtsseite& seite);
+// A landscape page comes out turned on the sheet as it is fed; `drehung` turns the printed page
+// back (degrees clockwise) before it is compared.
+QString markenAbweichung(const QString& pdf, const plattform::Berichtsseite& seite, int drehung = 0);

@@ -19,15 +19,19 @@ using plattform::Berichtsseite;
 
 namespace {
 
-// The coupon's page, 105 x 198 mm of its own size, with a mark near each corner and one inside.
-plattform::VorbereiteterBericht schein() {
+// The coupon's page, 105 x 198 mm of its own size (turned: 198 x 105), with a mark near each
+// corner and one inside.
+plattform::VorbereiteterBericht schein(bool quer = false) {
   Berichtsseite s;
   s.Name = "Page1";
   s.PaperSize = plattform::kPapierEigen;
-  s.PaperWidth = 105;
-  s.PaperHeight = 198;
-  s.objekte = {marke("Zahl1_1", 20, 20, "X"), marke("Zahl2_1", 350, 30, "X"), marke("Zahl3_1", 30, 700, "X"),
-               marke("Zahl4_1", 340, 710, "X"), marke("Zahl5_1", 180, 380, "X")};
+  s.PaperWidth = quer ? 198 : 105;
+  s.PaperHeight = quer ? 105 : 198;
+  s.Querformat = quer;
+  const auto p = [quer](double l, double t) { return quer ? QPointF(t, l) : QPointF(l, t); };
+  int i = 0;
+  for (const QPointF& q : {p(20, 20), p(350, 30), p(30, 700), p(340, 710), p(180, 380)})
+    s.objekte.push_back(marke(qPrintable(QStringLiteral("Zahl%1_1").arg(++i)), q.x(), q.y(), "X"));
   plattform::VorbereiteterBericht b;
   b.seiten = {s};
   b.name = QStringLiteral("Quintavola-Spielschein");
@@ -68,24 +72,28 @@ class TstDruckerpapier : public QObject {
   void drucken_data() {
     QTest::addColumn<QString>("drucker");
     QTest::addColumn<Eigenschaften>("eigenschaften");
+    QTest::addColumn<bool>("quer");
     QTest::addColumn<QString>("lpoptions");  // the user's own option for the queue
-    QTest::addColumn<QSizeF>("papier");       // mm
+    QTest::addColumn<QSizeF>("papier");       // mm, as the sheet is fed
     QTest::addColumn<QString>("meldung");     // the paper the message names; empty: no message
     const QSizeF coupon(105, 198), a4(210, 297), letter(215.9, 279.4), a5(148, 210);
     const auto nicht = Eigenschaften::nicht;
-    QTest::newRow("eigene Groessen, A4") << "eigenA4" << nicht << "" << coupon << "";
-    QTest::newRow("eigene Groessen, Letter") << "eigenLetter" << nicht << "" << coupon << "";
-    QTest::newRow("eigene Groessen, Eigenschaften OK") << "eigenLetter" << Eigenschaften::ok << "" << coupon << "";
-    QTest::newRow("eigene Groessen, Eigenschaften A5") << "eigenA4" << Eigenschaften::a5 << "" << a5 << "";
-    QTest::newRow("feste Papiere, A4") << "festA4" << nicht << "" << a4 << "A4";
-    QTest::newRow("feste Papiere, Letter") << "festLetter" << nicht << "" << letter << "Letter";
-    QTest::newRow("feste Papiere, lpoptions A4") << "festLetter" << nicht << "media=A4" << a4 << "A4";
-    QTest::newRow("feste Papiere, Eigenschaften OK") << "festLetter" << Eigenschaften::ok << "" << letter << "";
-    QTest::newRow("feste Papiere, Eigenschaften A5") << "festA4" << Eigenschaften::a5 << "" << a5 << "";
+    QTest::newRow("eigene Groessen, A4") << "eigenA4" << nicht << false << "" << coupon << "";
+    QTest::newRow("eigene Groessen, Letter") << "eigenLetter" << nicht << false << "" << coupon << "";
+    QTest::newRow("eigene Groessen, Eigenschaften OK") << "eigenLetter" << Eigenschaften::ok << false << "" << coupon << "";
+    QTest::newRow("eigene Groessen, Eigenschaften A5") << "eigenA4" << Eigenschaften::a5 << false << "" << a5 << "";
+    QTest::newRow("feste Papiere, A4") << "festA4" << nicht << false << "" << a4 << "A4";
+    QTest::newRow("feste Papiere, Letter") << "festLetter" << nicht << false << "" << letter << "Letter";
+    QTest::newRow("feste Papiere, lpoptions A4") << "festLetter" << nicht << false << "media=A4" << a4 << "A4";
+    QTest::newRow("feste Papiere, Eigenschaften OK") << "festLetter" << Eigenschaften::ok << false << "" << letter << "";
+    QTest::newRow("eigene Groessen, quer") << "eigenA4" << nicht << true << "" << coupon << "";
+    QTest::newRow("feste Papiere, quer") << "festA4" << nicht << true << "" << a4 << "A4";
+    QTest::newRow("feste Papiere, Eigenschaften A5") << "festA4" << Eigenschaften::a5 << false << "" << a5 << "";
   }
   void drucken() {
     QFETCH(QString, drucker);
     QFETCH(Eigenschaften, eigenschaften);
+    QFETCH(bool, quer);
     QFETCH(QString, lpoptions);
     QFETCH(QSizeF, papier);
     QFETCH(QString, meldung);
@@ -112,14 +120,14 @@ class TstDruckerpapier : public QObject {
       }
       d.accept();
     });
-    const plattform::VorbereiteterBericht b = schein();
+    const plattform::VorbereiteterBericht b = schein(quer);
     QVERIFY(plattform::berichtsdruck().drucken(b));
     QVERIFY(gewaehlt);
     if (meldung.isEmpty()) {
       QCOMPARE(u.meldungen(), QStringList());
     } else {
       QCOMPARE(u.meldungen().size(), 1);
-      QVERIFY2(u.meldungen()[0].contains(meldung) && u.meldungen()[0].contains(QString::fromUtf8("105 × 198 mm")),
+      QVERIFY2(u.meldungen()[0].contains(meldung) && u.meldungen()[0].contains(QString::fromUtf8(quer ? "198 × 105 mm" : "105 × 198 mm")),
                qPrintable(u.meldungen()[0]));
     }
     const QString pdf = cups->naechstesPdf();
@@ -128,7 +136,8 @@ class TstDruckerpapier : public QObject {
     QVERIFY(groesse);
     QVERIFY2(gleicheGroesse(*groesse, papier), qPrintable(QStringLiteral("%1 x %2 mm").arg(groesse->width()).arg(groesse->height())));
     QCOMPARE(b.seiten[0].objekte.size(), 5u);
-    const QString abweichung = markenAbweichung(pdf, b.seiten[0]);
+    // The driver turns a landscape page a quarter to the left onto the sheet.
+    const QString abweichung = markenAbweichung(pdf, b.seiten[0], quer ? 90 : 0);
     QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
   }
 
