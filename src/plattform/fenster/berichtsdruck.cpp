@@ -257,9 +257,10 @@ class Drucker final : public Berichtsdruck {
       geaendert = wache.bestaetigt();
     }
     // A dialog left alone keeps the report's page: Qt's dialog replaces a size of its own by
-    // its default paper while it is not opened. A printer without that size gets a paper of
-    // its own named in the job, with the page in its top-left corner, where the user feeds the
-    // coupon: a job asking for a size the printer lacks comes out centred on its default paper.
+    // its default paper while it is not opened. A printer without that size gets one of its
+    // own papers named in the job, with the page in its top-left corner, where the user feeds
+    // the coupon: a job asking for a size the printer lacks comes out centred on its default
+    // paper, whatever the user set as theirs.
     const QPrinterInfo info = druckerInfo(drucker);
     if (!geaendert) {
       const QPageLayout papier = druckerseite(seite, info);
