@@ -134,3 +134,7 @@ Adres koszyka podany przez serwer jest nieprawidłowy.
 Wczytywanie
 Odebrano bajtów: %1
 Błąd: %1 
+Program już działa z danymi w %1.
+Dane losowań zawierają losowanie z %1, dnia w przyszłości.
+Dane losowań nie są uporządkowane według daty: losowanie z %1 stoi za losowaniem z %2.
+Wczytywanie od najnowszego losowania do dziś; losowania już zapisane nie są dołączane ponownie.

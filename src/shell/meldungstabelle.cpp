@@ -142,8 +142,12 @@ const QStringList& Meldungstabelle::eingebaut() {
       QStringLiteral("Loading"),  // 133
       QStringLiteral("Received %1 bytes"),  // 134
       QStringLiteral("Failed : %1 "),  // 135
+      QStringLiteral("Das Programm läuft bereits mit den Daten in %1."),  // 136
+      QStringLiteral("Die Ziehungsdaten enthalten eine Ziehung vom %1, einem Tag in der Zukunft."),  // 137
+      QStringLiteral("Die Ziehungsdaten sind nicht nach dem Datum geordnet: Die Ziehung vom %1 steht hinter der vom %2."),  // 138
+      QStringLiteral("Geladen wird ab der neuesten Ziehung bis heute; Ziehungen, die schon gespeichert sind, werden nicht noch einmal angehängt."),  // 139
   };
-  static_assert(kZusatzEnde == 136);
+  static_assert(kZusatzEnde == 140);
   return zeilen;
 }
 
