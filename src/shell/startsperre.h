@@ -6,8 +6,8 @@ class QLockFile;
 
 // One running copy per data folder: a second copy would append to the history and write the
 // settings and lists from what it read at its own start, over what the first copy wrote. The
-// lock file lies in the data folder; the lock of a copy that was killed (its process is gone)
-// is taken over.
+// lock file lies in the data folder; the lock of a copy that was killed (its process is gone),
+// and a lock file that names no process, are taken over.
 class Startsperre {
  public:
   enum class Stand {

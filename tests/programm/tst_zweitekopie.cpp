@@ -114,7 +114,7 @@ QByteArray pidInDerSperre(const Konto& k) { return Testumgebung::lies(k.sperrdat
 
 }  // namespace
 
-class TstStartsperre : public QObject {
+class TstZweiteKopie : public QObject {
   Q_OBJECT
  private slots:
   // A second start on the data folder of a running copy says so in the stored language (the
@@ -174,5 +174,5 @@ class TstStartsperre : public QObject {
   }
 };
 
-QTEST_MAIN(TstStartsperre)
-#include "tst_startsperre.moc"
+QTEST_MAIN(TstZweiteKopie)
+#include "tst_zweitekopie.moc"
