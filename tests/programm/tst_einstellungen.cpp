@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringEncoder>
 #include <QToolButton>
@@ -539,6 +540,22 @@ class TstEinstellungen : public QObject {
       QCOMPARE(Testumgebung::lies(txt), erwartet);
       QCOMPARE(Testumgebung::lies(zpk), erwartet);
     }
+    // The button's run in the standard view hides the list again; the close there leaves the
+    // files alone, and the next start has every saved tip.
+    const QByteArray gespeichertNeu = Testumgebung::lies(txt);
+    {
+      TForm1 form;
+      fenstertest::klick(c<QToolButton>(form, QStringLiteral("Standardansicht")));
+      c<plattform::DatumsWahl>(form, QStringLiteral("DateTimePicker1"))->setzeDatum(QDate(2025, 2, 3));
+      fenstertest::klick(form.Schein->BitBtn4);
+      QVERIFY(!form.Schein->listenansichtGezeigt());
+      QCOMPARE(form.Schein->listenzeilen().size(), 1020);
+      QVERIFY(form.close());
+    }
+    QCOMPARE(Testumgebung::lies(txt), gespeichertNeu);
+    TForm1 form;
+    QCOMPARE(plattform::zuAnsi(form.Schein->listenzeilen().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+             gespeichertNeu);
     QVERIFY(u.dialoge().gezeigt.isEmpty());
   }
 
