@@ -25,8 +25,8 @@ const char* kTitel = "Kestrells Quintavola";
 // settings store and its message file only, and writes nothing.
 int zweiteKopieMelden(const QString& ordner) {
   Sprachmenue::meldungenVorab(Einstellungen::gespeicherteSprache());
-  plattform::dialoge().nachricht(
-      plattform::uebersetzt(Meldungstabelle::eingebaut().at(Meldungstabelle::kLaeuftBereits), {QDir::toNativeSeparators(ordner)}));
+  const QString& text = Meldungstabelle::eingebaut().at(Meldungstabelle::kLaeuftBereits);
+  plattform::dialoge().nachricht(plattform::uebersetzt(text, {QDir::toNativeSeparators(ordner)}));
   return 1;
 }
 
