@@ -31,6 +31,7 @@ struct Felder : Downloadfenster {
   void zeileGelesen(const QDate&) override {}
   void gespeichert(const QDate&) override {}
   void unlesbar(const QString&) override {}
+  void historieFehlerhaft(const QString&) override {}
   void eingabenVerarbeiten() override {}
   bool stoppGezeigt() const override { return true; }
 };

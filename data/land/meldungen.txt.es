@@ -135,3 +135,7 @@ Cargando
 %1 bytes recibidos
 Error: %1 
 La impresora no tiene papel de %1. El boleto se imprimirá arriba a la izquierda en %2.
+El programa ya se está ejecutando con los datos de %1.
+Los datos de sorteos contienen un sorteo del %1, un día en el futuro.
+Los datos de sorteos no están ordenados por fecha: el sorteo del %1 está detrás del del %2.
+Se cargan desde el sorteo más reciente hasta hoy; los sorteos ya guardados no se vuelven a añadir.

@@ -135,3 +135,7 @@ Wczytywanie
 Odebrano bajtów: %1
 Błąd: %1 
 Drukarka nie ma papieru %1. Kupon zostanie wydrukowany w lewym górnym rogu na %2.
+Program już działa z danymi w %1.
+Dane losowań zawierają losowanie z %1, dnia w przyszłości.
+Dane losowań nie są uporządkowane według daty: losowanie z %1 stoi za losowaniem z %2.
+Wczytywanie od najnowszego losowania do dziś; losowania już zapisane nie są dołączane ponownie.

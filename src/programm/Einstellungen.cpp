@@ -132,6 +132,12 @@ void schreibeText(TForm1& f, Registry& reg, const QString& name, const QString& 
 
 }  // namespace
 
+int gespeicherteSprache() {
+  Registry reg;
+  if (!reg.OpenKeyReadOnly(schluessel())) return 0;
+  return ganzzahlOderNichts(reg, QStringLiteral("Sprache")).value_or(0);
+}
+
 void lesen(TForm1& f) {
   // A store that cannot be read is never overwritten; the user learns it once, now, rather than
   // losing the settings of this session silently at exit.

@@ -10,6 +10,8 @@ namespace Einstellungen {
 const QString& schluessel();
 // At creation: every group in its order; a failure inside a group ends that group only.
 void lesen(TForm1& form);
+// The stored language (0 when none or unreadable), read without creating or writing anything.
+int gespeicherteSprache();
 // Once every window exists: "Edit1F8" to "Edit6F8" into the coupon dialog's Edit1 to Edit6, in a
 // group of their own; a value of another type is skipped.
 void scheinLesen();

@@ -5,16 +5,33 @@
 #include "output/fenster/anders.h"
 #include "plattform/endesignal.h"
 #include "plattform/fenster/dienste.h"
+#include "programm/Einstellungen.h"
 #include "programm/LottoZahlen.h"
+#include "shell/fenster/Sprachmenue.h"
 #include "shell/fenster/Zahlenwahl.h"
+#include "shell/lebenszyklus.h"
+#include "shell/meldungstabelle.h"
+#include "shell/startsperre.h"
 #include "stats/fenster/auswert.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 
 namespace {
 const char* kTitel = "Kestrells Quintavola";
+
+// A second copy on the same data folder says so in the stored language and ends; it reads the
+// settings store and its message file only, and writes nothing.
+int zweiteKopieMelden(const QString& ordner) {
+  Sprachmenue::meldungenVorab(Einstellungen::gespeicherteSprache());
+  const QString& text = Meldungstabelle::eingebaut().at(Meldungstabelle::kLaeuftBereits);
+  plattform::dialoge().nachricht(plattform::uebersetzt(text, {QDir::toNativeSeparators(ordner)}));
+  return 1;
 }
+
+void datenordnerVorbereiten([[maybe_unused]] const QString& ordner) {}
+}  // namespace
 
 Programmfenster::Programmfenster() {
   form1_ = std::make_unique<TForm1>();
@@ -45,6 +62,11 @@ int Hauptprogramm() {
   // The application title. Not the display name: that would be appended to every window
   // caption here; message boxes take it as their caption, the task bar as the icon text.
   QApplication::setApplicationName(QString::fromLatin1(kTitel));
+  // Before anything of the data folder or the settings is read or written.
+  const QString ordner = datenordner();
+  const Startsperre sperre(ordner);
+  if (sperre.stand() == Startsperre::Stand::belegt) return zweiteKopieMelden(ordner);
+  datenordnerVorbereiten(ordner);
   Programmfenster fenster;
   TForm1& form1 = fenster.form1();
   // A signal to end (a session that logs out) closes the main window as the user would, so the

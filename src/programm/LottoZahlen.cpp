@@ -252,7 +252,7 @@ void TForm1::FormCreate() {
   z.SternenzahlMax = sternenzahlMax(heute);
   z.dfb = heute;
   // The data folder, one level below the user's data folder.
-  const QString ordner = plattform::AppDatenPfad() + QStringLiteral("ZahlenKennerQV");
+  const QString ordner = datenordner();
   const bool homeDa = schritt([&] { legeDatenordnerAn(ordner); });
   z.Home = plattform::mitTrenner(ordner);
   z.SoundName = plattform::Programmpfad() + QStringLiteral("yippee.wav");
@@ -283,7 +283,7 @@ void TForm1::FormCreate() {
   plattform::Zufall::Randomize();
   z.aktDatum = QDateTime(start, QTime(0, 0));
   ziehungsanzeige->DateTimePicker1->setzeDatum(heute);
-  // The list kept from the last run, when the list view was shown at exit.
+  // The list kept from the last run, hidden in the standard view.
   schritt([&] { Schein->listeBeimStartLaden(); });
 }
 

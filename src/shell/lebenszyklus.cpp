@@ -2,6 +2,7 @@
 
 #include "plattform/fehler.h"
 #include "plattform/formate.h"
+#include "plattform/pfade.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,6 +41,8 @@ std::optional<int> nutzbareGroesse(int gespeichert, int entworfen, int verfuegba
   if (gespeichert < (entworfen + 1) / 2 || gespeichert > verfuegbar) return std::nullopt;
   return gespeichert;
 }
+
+QString datenordner() { return plattform::AppDatenPfad() + QStringLiteral("ZahlenKennerQV"); }
 
 void legeDatenordnerAn(const QString& ordner) {
   if (!QFileInfo(ordner).isDir() && !QDir().mkdir(ordner))

@@ -37,6 +37,9 @@ QDate startdatumNachRegel(const QDate& start, const QDate& heute);
 // designed extent.
 std::optional<int> nutzbareGroesse(int gespeichert, int entworfen, int verfuegbar);
 
+// The data folder without its trailing separator: "ZahlenKennerQV" in the user's data folder.
+QString datenordner();
+
 // Creates the data folder when it is missing (its parent must exist). Raises plattform::Fehler
 // when it cannot be made.
 void legeDatenordnerAn(const QString& ordner);

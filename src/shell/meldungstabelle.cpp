@@ -143,8 +143,12 @@ const QStringList& Meldungstabelle::eingebaut() {
       QStringLiteral("Received %1 bytes"),  // 134
       QStringLiteral("Failed : %1 "),  // 135
       QStringLiteral("Der Drucker hat kein Papier von %1. Der Schein wird oben links auf %2 gedruckt."),  // 136
+      QStringLiteral("Das Programm läuft bereits mit den Daten in %1."),  // 137
+      QStringLiteral("Die Ziehungsdaten enthalten eine Ziehung vom %1, einem Tag in der Zukunft."),  // 138
+      QStringLiteral("Die Ziehungsdaten sind nicht nach dem Datum geordnet: Die Ziehung vom %1 steht hinter der vom %2."),  // 139
+      QStringLiteral("Geladen wird ab der neuesten Ziehung bis heute; Ziehungen, die schon gespeichert sind, werden nicht noch einmal angehängt."),  // 140
   };
-  static_assert(kZusatzEnde == 137);
+  static_assert(kZusatzEnde == 141);
   return zeilen;
 }
 

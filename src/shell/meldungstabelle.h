@@ -73,6 +73,10 @@ class Meldungstabelle {
     kEmpfangen,                    // "%1": the bytes of the answer
     kFehlgeschlagen,               // "%1": the HTTP status; the reason follows the blank
     kErsatzpapier,                 // "%1": the coupon's size, "%2": the printer's paper it goes on
+    kLaeuftBereits,                // "%1": the data folder a running copy holds
+    kZiehungInZukunft,             // "%1": the history's latest date after today
+    kZiehungenUngeordnet,          // "%1": a draw's date, stored after one of "%2", a later date
+    kLadenAbNeuesterZiehung,       // what the download does with such a history
     kZusatzEnde
   };
 

@@ -7,6 +7,8 @@
 #include "shell/meldungstabelle.h"
 #include "shell/ziehungsdaten.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr int kZeitlimitMs = 5000;
@@ -24,6 +26,9 @@ std::optional<int> zahlImBereich(QStringView text, int von, int bis) {
   if (!wert || *wert < von || *wert > bis) return std::nullopt;
   return wert;
 }
+
+// A draw is a day and its time slot; as a number the 20:30 draw follows the 13:00 draw of its day.
+qint64 ziehungsschluessel(const Ziehung& z) { return z.datum().toJulianDay() * 2 + (z.mittag() ? 0 : 1); }
 
 }  // namespace
 
@@ -85,6 +90,50 @@ Ziehung downloadSatz(const QDate& tag, const Antwortzeile& zeile, const std::arr
   return z;
 }
 
+std::optional<Ziehung> neuesterBisHeute(const std::vector<Ziehung>& saetze, const QDate& heute) {
+  const Ziehung* bester = nullptr;
+  const Ziehung* ohneDatum = nullptr;
+  for (const Ziehung& z : saetze) {
+    const QDate d = z.datum();
+    if (!d.isValid()) {
+      ohneDatum = &z;
+      continue;
+    }
+    if (d > heute) continue;
+    if (!bester || ziehungsschluessel(z) >= ziehungsschluessel(*bester)) bester = &z;
+  }
+  if (bester) return *bester;
+  if (ohneDatum) return *ohneDatum;
+  return std::nullopt;
+}
+
+Historienbefund pruefeHistorie(const std::vector<Ziehung>& saetze, const QDate& heute) {
+  Historienbefund b;
+  QDate vorher;
+  for (const Ziehung& z : saetze) {
+    const QDate d = z.datum();
+    if (!d.isValid()) continue;
+    if (d > heute && (!b.zukunft.isValid() || d > b.zukunft)) b.zukunft = d;
+    if (!b.frueher.isValid() && vorher.isValid() && d < vorher) {
+      b.frueher = d;
+      b.spaeter = vorher;
+    }
+    vorher = d;
+  }
+  return b;
+}
+
+QString historienmeldung(const Historienbefund& befund, const Meldungstabelle& meldungen) {
+  QStringList teile;
+  if (befund.zukunft.isValid())
+    teile << meldungen.text(Meldungstabelle::kZiehungInZukunft).arg(plattform::kurzesDatum(befund.zukunft));
+  if (befund.frueher.isValid())
+    teile << meldungen.text(Meldungstabelle::kZiehungenUngeordnet)
+                 .arg(plattform::kurzesDatum(befund.frueher), plattform::kurzesDatum(befund.spaeter));
+  teile << meldungen.text(Meldungstabelle::kLadenAbNeuesterZiehung);
+  return teile.join(QLatin1Char(' '));
+}
+
 bool auswertungOeffnen(int besterTreffer, bool listenansicht, bool ueberspringenOffen) {
   return besterTreffer >= 200 && listenansicht && !ueberspringenOffen;
 }
@@ -93,8 +142,14 @@ Downloadergebnis ladeZiehungen(const Ziehungsdaten& historie, plattform::HttpCli
                                const QString& server, const Meldungstabelle& meldungen) {
   historie.erzeugeLeerWennFehlt();
   const std::vector<Ziehung> saetze = historie.lesen();
-  const Downloadbeginn beginn =
-      downloadBeginn(saetze.empty() ? std::nullopt : std::optional<Ziehung>(saetze.back()));
+  const QDate heute = QDate::currentDate();
+  if (const Historienbefund befund = pruefeHistorie(saetze, heute); befund.fehlerhaft())
+    fenster.historieFehlerhaft(historienmeldung(befund, meldungen));
+  const Downloadbeginn beginn = downloadBeginn(neuesterBisHeute(saetze, heute));
+  // How often the history holds each draw.
+  QHash<qint64, int> gehalten;
+  for (const Ziehung& z : saetze)
+    if (z.datum().isValid()) ++gehalten[ziehungsschluessel(z)];
 
   Downloadergebnis e;
   e.ueberspringenOffen = beginn.ersteZeileUeberspringen;
@@ -147,7 +202,13 @@ Downloadergebnis ladeZiehungen(const Ziehungsdaten& historie, plattform::HttpCli
           e.unlesbareZeile = true;
           break;
         }
-        neue.push_back(downloadSatz(tag, *gelesen, beginn.reserve));
+        const Ziehung satz = downloadSatz(tag, *gelesen, beginn.reserve);
+        if (int& schon = gehalten[ziehungsschluessel(satz)]; schon > 0) {
+          --schon;
+          ++e.schonGespeichert;
+          continue;
+        }
+        neue.push_back(satz);
       }
       if (!neue.empty()) {
         historie.anhaengen(neue);

@@ -60,6 +60,26 @@ struct Downloadbeginn {
 };
 Downloadbeginn downloadBeginn(const std::optional<Ziehung>& neuester);
 
+// The record the download continues from: the newest draw not dated after today (the latest
+// date; of one day the 20:30 draw after the 13:00 draw, of equals the last stored). A record
+// dated in the future, or one stored out of order, would otherwise stop the download or send
+// it back over days the history holds. Records without a usable date count only when no other
+// is there, as the last of them.
+std::optional<Ziehung> neuesterBisHeute(const std::vector<Ziehung>& saetze, const QDate& heute);
+
+// What is wrong with a history that the download cannot simply continue: the latest date after
+// today, and the first record dated before the one stored ahead of it. Invalid dates: none.
+struct Historienbefund {
+  QDate zukunft;
+  QDate frueher;  // stored after `spaeter` although dated before it
+  QDate spaeter;
+  bool fehlerhaft() const { return zukunft.isValid() || frueher.isValid(); }
+};
+Historienbefund pruefeHistorie(const std::vector<Ziehung>& saetze, const QDate& heute);
+// The message for a faulty history, in the language of the table: each fault, then what the
+// download does about it.
+QString historienmeldung(const Historienbefund& befund, const Meldungstabelle& meldungen);
+
 // The record appended for one answer line.
 Ziehung downloadSatz(const QDate& tag, const Antwortzeile& zeile, const std::array<std::uint8_t, 16>& reserve);
 
@@ -83,6 +103,9 @@ class Downloadfenster {
   // A damaged answer ends the download with a message: the whole answer when a line cannot be
   // read, a short text when the answer holds more lines than a day has draws.
   virtual void unlesbar(const QString& meldung) = 0;
+  // A history dated into the future or out of order, before the first request; the window
+  // says so once per start of the program.
+  virtual void historieFehlerhaft(const QString& meldung) = 0;
   virtual void eingabenVerarbeiten() = 0;               // handles pending input once
   virtual bool stoppGezeigt() const = 0;                // false once the stop button was clicked
 };
@@ -93,9 +116,12 @@ struct Downloadergebnis {
   bool unlesbareZeile = false;   // a line that cannot be read, or more lines than draws
   int anfragen = 0;
   int gespeichert = 0;
+  int schonGespeichert = 0;  // answer lines left out because the history holds their draw
 };
 
-// Runs the whole download over a history that exists (an empty one is fine). Raises
+// Runs the whole download over a history that exists (an empty one is fine). It begins after the
+// newest record not dated after today and never appends a draw (a day and its time slot) that
+// the history already holds as often as the answer gives it. Raises
 // plattform::Fehler when the proxy port is not a whole number (before the request that would
 // use it) and when a record cannot be appended; what was appended before stays. The records of
 // a day are on the disk before the window handles input or a message box opens. The status

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringEncoder>
 #include <QToolButton>
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include "hilfen/fenster/fenstertest.h"
+#include "hilfen/historie.h"
 #include "plattform/fenster/datumswahl.h"
 #include "plattform/fenster/fensterliste.h"
 #include "plattform/fenster/steuerelemente.h"
@@ -481,6 +483,79 @@ class TstEinstellungen : public QObject {
     QCOMPARE(ud(form, 8)->Position(), 250);
     QCOMPARE(form.Schein->listenzeilen(), zeilen);
     QCOMPARE(form.Schein->Gewinne->count(), 3);
+    QVERIFY(u.dialoge().gezeigt.isEmpty());
+  }
+
+  // The tips saved in the list view survive a start and close in the standard view and a run
+  // there: the run shows the list with the saved tips and appends to them, and the close in the
+  // list view writes both files with the old tips followed by the new ones.
+  void gespeicherteListeUeberleben() {
+    Fensterumgebung u;
+    const QString txt = u.home() + QStringLiteral("gewinnzahlen.txt");
+    const QString zpk = u.home() + QStringLiteral("gewinnzahlen.zpk");
+    Testumgebung::schreibe(u.home() + QStringLiteral("ZahlenQV.dat"), alsDatei(taeglichGemischt(QDate(2024, 1, 1), 400)));
+    QStringList alt;
+    for (int i = 0; i < 1010; ++i)
+      alt << QStringLiteral("%1\t%2\t%3\t%4\t%5").arg(i % 51 + 1).arg(i % 51 + 2).arg(i % 51 + 3).arg(i % 51 + 4).arg(i / 51 + 30);
+    {
+      TForm1 form;
+      form.Schein->listenansichtBeimStart();
+      form.Schein->listeErsetzen(alt);
+      QVERIFY(form.close());
+    }
+    const QByteArray gespeichertAlt = Testumgebung::lies(txt);
+    QCOMPARE(gespeichertAlt, plattform::zuAnsi(alt.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    {
+      TForm1 form;
+      QVERIFY(form.Schein->listenansichtGezeigt());
+      fenstertest::klick(c<QToolButton>(form, QStringLiteral("Standardansicht")));
+      QVERIFY(!form.Schein->listenansichtGezeigt());
+      QVERIFY(form.close());
+    }
+    QCOMPARE(gespeichert().value(QStringLiteral("Ansicht")), QVariant(0));
+    QCOMPARE(Testumgebung::lies(txt), gespeichertAlt);
+    QCOMPARE(Testumgebung::lies(zpk), gespeichertAlt);
+    {
+      TForm1 form;
+      // Hidden in the standard view, the list holds the file; it is checked once it is shown.
+      QVERIFY(!form.Schein->listenansichtGezeigt());
+      QCOMPARE(form.Schein->listenzeilen(), alt);
+      QCOMPARE(form.Schein->Gewinne->count(), 0);
+      QCOMPARE(form.StatusBar1->panel(0), QString());
+      c<plattform::DatumsWahl>(form, QStringLiteral("DateTimePicker1"))->setzeDatum(QDate(2025, 2, 3));
+      form.Berechnen1->trigger();  // Ctrl+R
+      QVERIFY(form.Schein->listenansichtGezeigt());
+      const QStringList danach = form.Schein->listenzeilen();
+      QCOMPARE(danach.size(), 1015);
+      QCOMPARE(danach.mid(0, 1010), alt);
+      // The check covers every line against the run's draw, as a check from the first line does.
+      QCOMPARE(form.Schein->Gewinne->count(), 1015);
+      QStringList neueGewinne;
+      for (int i = 0; i < 1015; ++i) neueGewinne << form.Schein->Gewinne->item(i)->text();
+      form.Schein->Gewinne->clear();
+      form.Schein->Listengewinncheck();
+      for (int i = 0; i < 1015; ++i) QCOMPARE(form.Schein->Gewinne->item(i)->text(), neueGewinne.at(i));
+      QVERIFY(form.close());
+      const QByteArray erwartet = plattform::zuAnsi(danach.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+      QCOMPARE(Testumgebung::lies(txt), erwartet);
+      QCOMPARE(Testumgebung::lies(zpk), erwartet);
+    }
+    // The button's run in the standard view hides the list again; the close there leaves the
+    // files alone, and the next start has every saved tip.
+    const QByteArray gespeichertNeu = Testumgebung::lies(txt);
+    {
+      TForm1 form;
+      fenstertest::klick(c<QToolButton>(form, QStringLiteral("Standardansicht")));
+      c<plattform::DatumsWahl>(form, QStringLiteral("DateTimePicker1"))->setzeDatum(QDate(2025, 2, 3));
+      fenstertest::klick(form.Schein->BitBtn4);
+      QVERIFY(!form.Schein->listenansichtGezeigt());
+      QCOMPARE(form.Schein->listenzeilen().size(), 1020);
+      QVERIFY(form.close());
+    }
+    QCOMPARE(Testumgebung::lies(txt), gespeichertNeu);
+    TForm1 form;
+    QCOMPARE(plattform::zuAnsi(form.Schein->listenzeilen().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+             gespeichertNeu);
     QVERIFY(u.dialoge().gezeigt.isEmpty());
   }
 

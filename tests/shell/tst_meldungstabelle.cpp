@@ -32,7 +32,7 @@ class TstMeldungstabelle : public QObject {
     QTest::newRow("131 eigener Text") << 131 << QStringLiteral("Die Warenkorb-Adresse ist zu lang.");
     QTest::newRow("135 mit Leerzeichen") << 135 << QStringLiteral("Failed : %1 ");
     QTest::newRow("136 eigener Text") << 136 << QStringLiteral("Der Drucker hat kein Papier von %1. Der Schein wird oben links auf %2 gedruckt.");
-    QTest::newRow("137") << 137 << QString();
+    QTest::newRow("nach dem letzten") << int(Meldungstabelle::kZusatzEnde) << QString();
     QTest::newRow("weit dahinter") << 100000 << QString();
     QTest::newRow("negativ") << -1 << QString();
   }
@@ -47,7 +47,7 @@ class TstMeldungstabelle : public QObject {
   // The questions before clearing the tips and after editing the list never show an empty box.
   void eigeneTexte71bis75() {
     const Meldungstabelle t;
-    QCOMPARE(t.anzahl(), 137);
+    QCOMPARE(t.anzahl(), Meldungstabelle::kZusatzEnde);
     for (int i = 71; i <= 75; ++i) QVERIFY2(!t.text(i).trimmed().isEmpty(), qPrintable(QString::number(i)));
   }
 

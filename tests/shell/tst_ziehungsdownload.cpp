@@ -41,7 +41,7 @@ struct Fenster : Downloadfenster {
   QString host;
   QString port = QStringLiteral("80");
   int stoppNach = -1;
-  QStringList panel0, panel1, antworten, meldungen;
+  QStringList panel0, panel1, antworten, meldungen, historienmeldungen;
   QList<QDate> gezeigteTage, gelesen, gespeicherte;
   QDate beginn;
   int eingaben = 0;
@@ -55,6 +55,7 @@ struct Fenster : Downloadfenster {
   void zeileGelesen(const QDate& t) override { gelesen << t; }
   void gespeichert(const QDate& t) override { gespeicherte << t; }
   void unlesbar(const QString& t) override { meldungen << t; }
+  void historieFehlerhaft(const QString& t) override { historienmeldungen << t; }
   void eingabenVerarbeiten() override { ++eingaben; }
   bool stoppGezeigt() const override { return stoppNach < 0 || eingaben < stoppNach; }
 };
@@ -276,6 +277,82 @@ class TstZiehungsdownload : public QObject {
     QCOMPARE(e.tag, ende);
     QCOMPARE(lauf.fenster.gezeigteTage.last(), ende);
     QCOMPARE(lauf.fenster.eingaben, int(angefragt.size()) - (meldung ? 1 : 0));
+    QCOMPARE(lauf.fenster.historienmeldungen, QStringList{});
+  }
+
+  // Histories the download cannot simply continue: a record dated in the future, records out of
+  // date order. The download says what is wrong before its first request, begins after the
+  // newest record not in the future, fetches the days missing since, and appends no draw (day
+  // and time slot) that the history holds.
+  void faulePlaetzeInDerHistorie_data() {
+    QTest::addColumn<std::vector<Ziehung>>("historie");
+    QTest::addColumn<Antworten>("antworten");
+    QTest::addColumn<QList<int>>("angefragt");
+    QTest::addColumn<std::vector<Ziehung>>("neu");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<int>("schonGespeichert");
+
+    const QDate h = heute();
+    const Zahlen a{11, 22, 33, 44, 55}, b{1, 9, 17, 25, 33}, c{5, 4, 3, 2, 1};
+    auto z = [&](int tag, Zahlen n, bool mittag) { return satz(h.addDays(tag), n, mittag); };
+    const Meldungstabelle m;
+    const QString laden = m.text(Meldungstabelle::kLadenAbNeuesterZiehung);
+    auto zukunft = [&](int tag) {
+      return m.text(Meldungstabelle::kZiehungInZukunft).arg(plattform::kurzesDatum(h.addDays(tag)));
+    };
+    auto ungeordnet = [&](int frueher, int spaeter) {
+      return m.text(Meldungstabelle::kZiehungenUngeordnet)
+          .arg(plattform::kurzesDatum(h.addDays(frueher)), plattform::kurzesDatum(h.addDays(spaeter)));
+    };
+    Antworten alle;
+    for (int t = -6; t <= 0; ++t) alle[t] = mittagUndAbend(t, t % 2 ? a : b, t % 2 ? c : a);
+
+    QTest::newRow("letzte ziehung in der zukunft")
+        << std::vector{z(-3, c, false), z(-2, a, true), z(-2, b, false), z(200, c, false)} << alle
+        << QList<int>{-1, 0} << std::vector{z(-1, a, true), z(-1, c, false), z(0, b, true), z(0, a, false)}
+        << zukunft(200) + " " + laden << 0;
+    QTest::newRow("nicht nach datum geordnet")
+        << std::vector{z(-6, c, false), z(-2, a, true), z(-2, b, false), z(-4, c, false)} << alle
+        << QList<int>{-1, 0} << std::vector{z(-1, a, true), z(-1, c, false), z(0, b, true), z(0, a, false)}
+        << ungeordnet(-4, -2) + " " + laden << 0;
+    QTest::newRow("ungeordnet, die neueste ziehung um 13:00")
+        << std::vector{z(-3, c, false), z(-1, a, true), z(-2, b, false)} << alle << QList<int>{-1, 0}
+        << std::vector{z(-1, c, false), z(0, b, true), z(0, a, false)} << ungeordnet(-2, -1) + " " + laden << 0;
+    QTest::newRow("beides")
+        << std::vector{z(-2, a, false), z(30, b, false), z(-3, c, false), z(400, a, true)} << alle
+        << QList<int>{-1, 0} << std::vector{z(-1, a, true), z(-1, c, false), z(0, b, true), z(0, a, false)}
+        << zukunft(400) + " " + ungeordnet(-3, 30) + " " + laden << 0;
+    // A server that sends the stored 13:00 draw twice: the skip takes the first line, the
+    // history's own record the second.
+    QTest::newRow("antwort wiederholt eine gespeicherte ziehung")
+        << std::vector{z(-1, c, false), z(0, a, true)} << Antworten{{0, zeile(0, a, "1;\r\n") + zeile(0, a, "1;\r\n")}}
+        << QList<int>{0} << std::vector<Ziehung>{} << QString() << 1;
+  }
+
+  void faulePlaetzeInDerHistorie() {
+    QFETCH(std::vector<Ziehung>, historie);
+    QFETCH(Antworten, antworten);
+    QFETCH(QList<int>, angefragt);
+    QFETCH(std::vector<Ziehung>, neu);
+    QFETCH(QString, meldung);
+    QFETCH(int, schonGespeichert);
+
+    StandInServer server;
+    for (auto it = antworten.begin(); it != antworten.end(); ++it) server.setzeZiehungen(heute().addDays(it.key()), *it);
+    for (Ziehung& z : historie) z = mitReserve(z);
+    Lauf lauf(historie);
+    const Downloadergebnis e = lauf.laden(server.url());
+
+    QStringList tage;
+    for (int t : angefragt) tage << tagText(t);
+    QCOMPARE(server.angefragteTage(), tage);
+    for (Ziehung& z : neu) z = mitReserve(z);
+    std::vector<Ziehung> erwartet = historie;
+    erwartet.insert(erwartet.end(), neu.begin(), neu.end());
+    QCOMPARE(lauf.gespeichert(), erwartet);
+    QCOMPARE(e.schonGespeichert, schonGespeichert);
+    QCOMPARE(lauf.fenster.historienmeldungen, meldung.isEmpty() ? QStringList{} : QStringList{meldung});
+    QCOMPARE(lauf.fenster.meldungen, QStringList{});
   }
 
   // Hostile answers, the same for every day asked: one over the bound is a failed request (the

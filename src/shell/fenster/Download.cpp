@@ -95,6 +95,12 @@ void Download::gespeichert(const QDate& tag) {
 
 void Download::unlesbar(const QString& meldung) { plattform::dialoge().nachricht(meldung); }
 
+void Download::historieFehlerhaft(const QString& meldung) {
+  if (historieGemeldet_) return;
+  historieGemeldet_ = true;
+  plattform::dialoge().nachricht(meldung);
+}
+
 void Download::eingabenVerarbeiten() { QCoreApplication::processEvents(); }
 
 bool Download::stoppGezeigt() const { return anzeige_.stoppGezeigt(); }

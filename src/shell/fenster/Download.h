@@ -42,6 +42,7 @@ class Download : public QObject, private Downloadfenster {
   void zeileGelesen(const QDate& tag) override;
   void gespeichert(const QDate& tag) override;
   void unlesbar(const QString& meldung) override;
+  void historieFehlerhaft(const QString& meldung) override;
   void eingabenVerarbeiten() override;
   bool stoppGezeigt() const override;
 
@@ -52,4 +53,5 @@ class Download : public QObject, private Downloadfenster {
   Statusanzeige& status_;
   QWidget* fenster_;
   bool fensterGeschlossen_ = false;
+  bool historieGemeldet_ = false;  // what is wrong with the history is said once per start
 };

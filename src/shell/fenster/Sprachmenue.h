@@ -65,7 +65,7 @@ class Sprachmenue : public QObject {
   // The messages of the stored language (and Qt's own texts) before its texts are applied when
   // the window shows, so that what the start reports reads in that language already. A message
   // file that cannot be read leaves them as they are; the switch reports it.
-  void meldungenVorab(int nummer);
+  static void meldungenVorab(int nummer);
 
   // Applies the master file with the translation, option item and message files of the suffix.
   // Every file is read before anything changes; a damaged one raises Fehler.

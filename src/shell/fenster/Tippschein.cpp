@@ -537,12 +537,14 @@ void Tippschein::listenansichtBeimStart() {
 }
 
 void Tippschein::listeBeimStartLaden() {
-  if (!listenansichtGezeigt()) return;
   const QString datei = listendatei();
-  // A file that is no tip list is refused whole and stays as it is: nothing of it reaches the
-  // list, and an empty list writes no list file at exit.
+  // The list holds what its file holds in either view: a run started in the standard view shows
+  // the list and appends to it, and the list written at exit must keep the saved tips. A file
+  // that is no tip list is refused whole and stays as it is: nothing of it reaches the list, and
+  // an empty list writes no list file at exit.
   if (QFile::exists(datei)) listeErsetzen(listenzeile::liesDatei(datei, listenzeile::Kodierung::ansi));
-  Listengewinncheck();
+  // Hidden, the list is checked when it is shown.
+  if (listenansichtGezeigt()) Listengewinncheck();
 }
 
 void Tippschein::listendateienSchreiben() {

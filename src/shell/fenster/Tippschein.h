@@ -101,8 +101,9 @@ class Tippschein : public QObject, public Tippvergleicher, public Tippablage, pu
   int Listengewinncheck() override;
 
   // Start and exit. The settings show the list view when it was shown at exit, before the
-  // stored tip count is applied; the creation step then loads the list file (raises Fehler
-  // when it cannot be read); the write-back saves the list files (raises Fehler on failure).
+  // stored tip count is applied; the creation step then loads the list file in either view
+  // (raises Fehler when it cannot be read) and checks it when shown; the write-back saves the
+  // list files when the list view is shown (raises Fehler on failure).
   void listenansichtBeimStart();
   void listeBeimStartLaden();
   void listendateienSchreiben();

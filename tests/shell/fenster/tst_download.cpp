@@ -94,6 +94,30 @@ class TstDownload : public QObject {
     QTest::newRow("Strg+A") << "Ctrl+A";
   }
 
+  // A history whose last record lies in the future: the download fetches the days since the
+  // newest record that is not, and what is wrong with the history is said once per start, not
+  // at every download.
+  void zukunftEinmalGemeldet() {
+    Fenster f;
+    const Ziehung zukunft = satz(heute().addDays(100), {2, 4, 6, 8, 10}, false);
+    f.zeigen({satz(heute().addDays(-2), {7, 8, 9, 10, 11}, false), zukunft});
+    for (int t = -1; t <= 0; ++t) f.server.setzeZiehungen(heute().addDays(t), zweiZiehungen(heute().addDays(t), zahlenVon(t + 10), zahlenVon(t + 20)));
+    f.klick("BitBtn1");
+    QCOMPARE(f.server.angefragteTage(), (QStringList{tagText(-1), tagText(0)}));
+    QCOMPARE(f.gespeichert().size(), std::size_t(6));
+    const Meldungstabelle& m = f.form.zustand().Meldungen;
+    const QString meldung = m.text(Meldungstabelle::kZiehungInZukunft).arg(plattform::kurzesDatum(zukunft.datum())) +
+                            " " + m.text(Meldungstabelle::kLadenAbNeuesterZiehung);
+    QCOMPARE(f.u.meldungen(), QStringList{meldung});
+    // Now out of order as well: nothing new to fetch, nothing appended, nothing said again.
+    f.klick("BitBtn1");
+    QTest::keyClick(&f.form, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(f.server.angefragteTage().size(), 2);
+    QCOMPARE(f.gespeichert().size(), std::size_t(6));
+    QCOMPARE(f.u.meldungen(), QStringList{meldung});
+    QVERIFY(f.idle());
+  }
+
   // Each start command runs the download; at its end the newest draw is current and shown.
   void starten() {
     QFETCH(QString, wie);

@@ -622,7 +622,11 @@ class TstTippschein : public QObject {
     Fensterumgebung u;
     Testumgebung::schreibe(u.home() + "gewinnzahlen.txt", "1\t2\t3\t4\t5\r\n6\t7\t8\t9\t10\t\t\t\t\r\n");
     TForm1 form;
-    QCOMPARE(form.Schein->listenzeilen().size(), 0);  // standard view: the file stays unread
+    // The standard view loads the file into the hidden list and leaves its check for later.
+    QCOMPARE(form.Schein->listenzeilen(), (QStringList{"1\t2\t3\t4\t5", "6\t7\t8\t9\t10\t\t\t\t"}));
+    QCOMPARE(form.Schein->Gewinne->count(), 0);
+    QCOMPARE(form.StatusBar1->panel(0), QString());
+    form.Schein->listeErsetzen({});
     form.Schein->listenansichtBeimStart();
     QCOMPARE(form.findChild<plattform::UpDown*>("UpDown8")->Max(), 6000);
     form.Schein->listeBeimStartLaden();
@@ -667,16 +671,20 @@ class TstTippschein : public QObject {
   }
 
   // A list file that is no tip list (a line no tip has, more than any list, a file that never
-  // ends): the start says so at once, the list stays empty, and the file stays as it was.
+  // ends): the start says so at once in either view, the list stays empty, and the file stays
+  // as it was.
   void kaputteListendatei_data() {
     QTest::addColumn<QString>("art");
-    QTest::newRow("100-KiB-Zeile") << "zeile";
-    QTest::newRow("50 MiB") << "gross";
-    QTest::newRow("Verweis auf /dev/zero") << "endlos";
-    QTest::newRow("NUL") << "nul";
+    QTest::addColumn<bool>("liste");
+    QTest::newRow("100-KiB-Zeile") << "zeile" << true;
+    QTest::newRow("50 MiB") << "gross" << true;
+    QTest::newRow("Verweis auf /dev/zero") << "endlos" << true;
+    QTest::newRow("NUL") << "nul" << true;
+    QTest::newRow("NUL, Standardansicht") << "nul" << false;
   }
   void kaputteListendatei() {
     QFETCH(QString, art);
+    QFETCH(bool, liste);
     Fensterumgebung u;
     const QString datei = u.home() + "gewinnzahlen.txt";
     QVERIFY(QDir().mkpath(u.home()));
@@ -695,7 +703,7 @@ class TstTippschein : public QObject {
     {
       plattform::Registry r;
       QVERIFY(r.OpenKey(QStringLiteral("\\SOFTWARE\\Kestrell\\Zelano"), true));
-      r.WriteInteger(QStringLiteral("Ansicht"), 1);
+      r.WriteInteger(QStringLiteral("Ansicht"), liste ? 1 : 0);
     }
     QElapsedTimer uhr;
     uhr.start();
@@ -703,7 +711,7 @@ class TstTippschein : public QObject {
       TForm1 form;
       QVERIFY2(uhr.elapsed() < 10000, qPrintable(QString::number(uhr.elapsed())));
       QCOMPARE(u.meldungen(), QStringList{QStringLiteral("Die Datei \"%1\" ist keine Tippdatei.").arg(datei)});
-      QVERIFY(form.Schein->listenansichtGezeigt());
+      QCOMPARE(form.Schein->listenansichtGezeigt(), liste);
       QCOMPARE(form.Schein->listenzeilen().size(), 0);
       QVERIFY(form.close());
     }
