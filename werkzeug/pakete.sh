@@ -3,8 +3,12 @@
 # OpenGLWidgets (libqt6opengl6-dev, which --no-install-recommends leaves out), Gui for OpenGL
 # (libgl-dev, libglx-dev, libopengl-dev come with qt6-base-dev), Multimedia for Network.
 # qt6-translations-l10n gives Qt's own texts in the user's language.
+# The fonts the windows draw with: Liberation Sans has the metrics of Arial, the windows' designed
+# font (fontconfig maps Arial to it), and Noto Sans CJK draws Chinese. The language fit test runs
+# once with these alone (tests/CMakeLists.txt reads this line).
+ZK_SCHRIFTEN="fonts-liberation2 fonts-noto-cjk"
 ZK_PAKETE="cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev libcurl4-openssl-dev \
-libcpp-httplib-dev zlib1g-dev xvfb xauth qt6-image-formats-plugins qt6-translations-l10n libgl1-mesa-dev"
+libcpp-httplib-dev zlib1g-dev xvfb xauth qt6-image-formats-plugins qt6-translations-l10n libgl1-mesa-dev $ZK_SCHRIFTEN"
 
 pakete_installieren() {
   local fehlend=()

@@ -68,6 +68,40 @@ int fehltRahmen(const QGroupBox* g) {
   return titel.left() + titel.width() + std::max(0, titel.left()) - g->width();
 }
 
+// A label whose line is taller than the label (a script the designed font lacks comes from a
+// taller font) grows towards its text's open side, into the free room above and below it.
+void passeHoeheAn(QLabel* l) {
+  const int fehlt = fehlendeCaption(l).hoehe;
+  if (fehlt == 0 || l->wordWrap()) return;
+  const QWidget* p = l->parentWidget();
+  const QRect g = l->geometry();
+  int unten = p->height() - 1 - g.bottom() - kAbstand;
+  int oben = g.top() - kAbstand;
+  for (const QObject* o : p->children()) {
+    const auto* s = qobject_cast<const QWidget*>(o);
+    if (!s || s == l || s->isWindow() || s->isHidden()) continue;
+    const QRect h = s->geometry();
+    if (h.right() < g.left() || h.left() > g.right()) continue;
+    if (h.top() > g.bottom()) unten = std::min(unten, h.top() - g.bottom() - 1 - kAbstand);
+    else if (h.bottom() < g.top()) oben = std::min(oben, g.top() - h.bottom() - 1 - kAbstand);
+  }
+  unten = std::max(0, unten);
+  oben = std::max(0, oben);
+  int nachUnten = 0, nachOben = 0;
+  if (l->alignment() & Qt::AlignTop) {
+    nachUnten = std::min(fehlt, unten);
+  } else if (l->alignment() & Qt::AlignBottom) {
+    nachOben = std::min(fehlt, oben);
+  } else {
+    nachUnten = std::min((fehlt + 1) / 2, unten);
+    nachOben = std::min(fehlt - nachUnten, oben);
+    nachUnten = std::min(fehlt - nachOben, unten);
+  }
+  if (nachUnten == 0 && nachOben == 0) return;
+  l->setProperty(kEntwurfsplatz, g);
+  l->setGeometry(g.adjusted(0, -nachOben, 0, nachUnten));
+}
+
 }  // namespace
 
 bool wirdPlatziert(const QWidget* w) {
@@ -86,7 +120,10 @@ Fehlbetrag fehlendeCaption(const QWidget* w, int zusatz) {
   if (const auto* l = qobject_cast<const QLabel*>(w)) {
     if (l->text().isEmpty() || !l->pixmap().isNull()) return {};
     if (l->wordWrap()) return {0, std::max(0, l->heightForWidth(l->width()) - l->height())};
-    breite = l->sizeHint().width() - l->width();
+    // A line's height follows every font that draws it: a script the designed font lacks
+    // (Chinese) comes from a taller one.
+    const QSize noetig = l->sizeHint();
+    return {std::max(0, noetig.width() - l->width() + zusatz), std::max(0, noetig.height() - l->height())};
   } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
     if (b->text().isEmpty()) return {};
     breite = fehltKnopf(b);
@@ -115,6 +152,7 @@ void passeCaptionsAn(QWidget* fenster) {
   }
   for (QWidget* w : alle) {
     if (w->isWindow() || wirdPlatziert(w)) continue;
+    if (auto* l = qobject_cast<QLabel*>(w)) passeHoeheAn(l);
     const int fehlt = fehlendeCaption(w).breite;
     if (fehlt == 0) continue;
     const QWidget* p = w->parentWidget();
@@ -148,7 +186,7 @@ void passeCaptionsAn(QWidget* fenster) {
       nachRechts = std::min(fehlt, rechts);
     }
     if (nachRechts == 0 && nachLinks == 0) continue;
-    w->setProperty(kEntwurfsplatz, g);
+    if (!w->property(kEntwurfsplatz).isValid()) w->setProperty(kEntwurfsplatz, g);
     w->setGeometry(g.adjusted(-nachLinks, 0, nachRechts, 0));
   }
 }
