@@ -16,6 +16,16 @@
 
 using namespace plattform;
 
+// A shown main window of the designed client size with a status bar of two panels.
+StatusLeiste* mitLeiste(QMainWindow& fenster) {
+  auto* leiste = new StatusLeiste({150, 50}, &fenster);
+  fenster.setStatusBar(leiste);
+  fenster.setCentralWidget(new QWidget);
+  fenster.resize(562, 491);
+  fenster.show();
+  return leiste;
+}
+
 class TstSteuerelemente : public QObject {
   Q_OBJECT
  private slots:
@@ -168,11 +178,7 @@ class TstSteuerelemente : public QObject {
       }
     } zaehler;
     QMainWindow fenster;
-    auto* leiste = new StatusLeiste({150, 50}, &fenster);
-    fenster.setStatusBar(leiste);
-    fenster.setCentralWidget(new QWidget);
-    fenster.resize(562, 491);
-    fenster.show();
+    StatusLeiste* leiste = mitLeiste(fenster);
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     QCOMPARE(leiste->panelAnzahl(), 2);
     QCOMPARE(leiste->panel(0), QString());
@@ -214,11 +220,7 @@ class TstSteuerelemente : public QObject {
       QSKIP("no font for Chinese is installed (fonts-noto-cjk of the package list)");
     QMainWindow fenster;
     plattform::setzeEntwurfsschrift(&fenster);
-    auto* leiste = new StatusLeiste({150, 50}, &fenster);
-    fenster.setStatusBar(leiste);
-    fenster.setCentralWidget(new QWidget);
-    fenster.resize(562, 491);
-    fenster.show();
+    StatusLeiste* leiste = mitLeiste(fenster);
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     QLabel* p1 = leiste->panelLabel(1);
     leiste->setzePanel(1, QStringLiteral("Lade Ziehung 5"));
