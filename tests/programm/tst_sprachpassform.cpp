@@ -273,6 +273,8 @@ class TstSprachpassform : public QObject {
       f.sprachmenue->menuepunkt(s.nummer)->trigger();
       QCOMPARE(f.zustand().sprache, s.nummer);
       QStringList m;
+      // A status text in the language: a script from a taller font makes the bar taller.
+      f.setzeStatus(1, f.PageControl1->tabText(0));
       const bool cn = sp == QLatin1String("cn");
       for (QWidget* w : plattform::programmfenster())
         m << maengel(w, cn) << neueUeberdeckungen(ueberdeckungen(w, cn), entwurf);
