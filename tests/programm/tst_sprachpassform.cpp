@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
-#include <QPushButton>
 #include <QStyle>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -198,6 +197,10 @@ QStringList neueUeberdeckungen(const QHash<QString, QSize>& jetzt, const QHash<Q
   return m;
 }
 
+// Kinds of control a desktop theme may give fonts of their own.
+constexpr const char* kArten[] = {"QLabel", "QPushButton", "QCheckBox", "QRadioButton", "QTabBar",
+                                  "QGroupBox", "QMenuBar", "QLineEdit", "QToolButton"};
+
 // Every widget's font as it draws: family and pixel size.
 QHash<QWidget*, QString> schriften(const QList<QWidget*>& fenster) {
   QHash<QWidget*, QString> s;
@@ -329,15 +332,11 @@ class TstSprachpassform : public QObject {
     QFont gross(QStringLiteral("DejaVu Sans"));
     gross.setPointSize(14);
     QApplication::setFont(gross);
-    for (const char* art : {"QLabel", "QPushButton", "QCheckBox", "QRadioButton", "QTabBar", "QGroupBox", "QMenuBar",
-                            "QLineEdit", "QToolButton"})
-      QApplication::setFont(gross, art);
+    for (const char* art : kArten) QApplication::setFont(gross, art);
     QCoreApplication::processEvents();
     const QHash<QWidget*, QString> nachher = schriften(fenster);
     QApplication::setFont(alt);
-    for (const char* art : {"QLabel", "QPushButton", "QCheckBox", "QRadioButton", "QTabBar", "QGroupBox", "QMenuBar",
-                            "QLineEdit", "QToolButton"})
-      QApplication::setFont(alt, art);
+    for (const char* art : kArten) QApplication::setFont(alt, art);
     QStringList geaendert;
     for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
       if (nachher.value(it.key()) != it.value())

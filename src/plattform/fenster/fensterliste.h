@@ -20,12 +20,11 @@ void setzeEntwurfsschrift(QWidget* fenster);
 void inDenBildschirm(QWidget* fenster);
 
 // The program's windows in the order of their creation (Form1, Form5, Form6, Form8, Form9,
-// QZTForm as they come). Each window of the program joins as it is created (and takes the
-// designed font then, before its controls exist); a window that has
-// gone drops out. The zoom and every walk over the windows use this list, whose order is that of
-// the language files. A dialog made afresh for one command (Form3) does not join.
-// Each time it is shown, a window of the list fits into the free area of its screen
-// (inDenBildschirm).
+// QZTForm as they come). Each window of the program joins as it is created and takes the
+// designed font then, before its controls exist; a window that has gone drops out. The zoom and
+// every walk over the windows use this list, whose order is that of the language files. A dialog
+// made afresh for one command (Form3) does not join. Each time it is shown, a window of the list
+// fits into the free area of its screen (inDenBildschirm).
 void fensterAnmelden(QWidget* fenster);
 QList<QWidget*> programmfenster();
 // The window of that object name, or nullptr while it does not exist.

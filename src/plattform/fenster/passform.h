@@ -25,10 +25,9 @@ Fehlbetrag fehlendeCaption(const QWidget* w, int zusatz = 0);
 // Lets each caption of a window take the room its text needs: a control whose caption does not
 // fit grows into the free room beside it (towards its text's open side), never over a
 // neighbour and never past its parent's edge; a label whose line is taller than the label (a
-// script from a taller font) grows into the free room above and below it. Controls widened by an
-// earlier call first get
-// their designed size back, so that a language whose texts fit leaves the designed layout
-// exactly as it is.
+// script from a taller font) grows into the free room above and below it. Controls widened by
+// an earlier call first get their designed size back, so that a language whose texts fit leaves
+// the designed layout exactly as it is.
 void passeCaptionsAn(QWidget* fenster);
 // The property that holds the designed place of a control passeCaptionsAn widened.
 inline constexpr const char* kEntwurfsplatz = "zkEntwurf";
