@@ -362,7 +362,7 @@ Distribución de bloques
 
 Filas:
 
-Col.:
+Columnas:
 
 Separación:
 
@@ -370,15 +370,15 @@ Ancho:
 
 Alto
 
-Bloque 1 n.º 1
+1.er bloque 1.er número
 
 Izq.:
 
-Arr.
+Arriba
 
 Signo:
 
-Tam.:
+Tamaño:
 
 Archivo FastReport (*.fr3)
 
@@ -390,11 +390,11 @@ Bloque de números
 
 Filas:
 
-Col.:
+Columnas:
 
-Alto:
+Alto celda:
 
-Ancho:
+Ancho celda:
 
 Números en horizontal
 
@@ -402,11 +402,11 @@ empezar abajo
 
 Filas:
 
-Col.:
+Columnas:
 
-Alto:
+Alto celda:
 
-Ancho:
+Ancho celda:
 
 Números en horizontal
 

@@ -370,7 +370,7 @@ Szerokość:
 
 Wysokość
 
-Blok 1, nr 1
+1. blok 1. liczba
 
 Lewo:
 
@@ -378,7 +378,7 @@ Góra
 
 Znak:
 
-Rozm.:
+Rozmiar:
 
 Plik FastReport (*.fr3)
 
@@ -394,7 +394,7 @@ Kolumny:
 
 Wys. pola:
 
-Szerokość:
+Szer. pola:
 
 Liczby poziomo
 
@@ -406,7 +406,7 @@ Kolumny:
 
 Wys. pola:
 
-Szerokość:
+Szer. pola:
 
 Liczby poziomo
 

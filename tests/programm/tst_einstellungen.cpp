@@ -429,11 +429,11 @@ class TstEinstellungen : public QObject {
   void gespeicherteHoeheZoomt() {
     Fensterumgebung u;
     QRect b0;
-    qreal pt0 = 0;
+    int px0 = 0;  // the designed font is set in pixels
     {
       TForm1 designt;
       b0 = box(designt, 3)->geometry();
-      pt0 = box(designt, 3)->font().pointSizeF();
+      px0 = box(designt, 3)->font().pixelSize();
     }
     ablegen([](Registry& r) { r.WriteInteger(QStringLiteral("height"), 700); });
     TForm1 form;
@@ -442,7 +442,7 @@ class TstEinstellungen : public QObject {
     QCOMPARE(form.Groesse, 700);
     QCOMPARE(box(form, 3)->geometry(),
              QRect(qRound(b0.x() * f), qRound(b0.y() * f), qRound(b0.width() * f), qRound(b0.height() * f)));
-    QCOMPARE(box(form, 3)->font().pointSizeF(), pt0 * f);
+    QCOMPARE(box(form, 3)->font().pixelSize(), qRound(px0 * f));
     // The dialogs are made after the main window, then the start is completed.
     QWidget form6, form5, form9;
     form6.setObjectName(QStringLiteral("Form6"));

@@ -282,7 +282,7 @@ class TstHauptfenster : public QObject {
     QWidget* box = form.Parameter->CheckBox3;
     QWidget* edit = form.Parameter->Edit39;
     const QRect b0 = box->geometry(), e0 = edit->geometry();
-    const qreal pt0 = box->font().pointSizeF();
+    const int px0 = box->font().pixelSize();  // the designed font is set in pixels
     const double f = 700.0 / 546.0;
 
     form.setWidth(700);  // the width alone zooms nothing
@@ -295,7 +295,7 @@ class TstHauptfenster : public QObject {
     QCOMPARE(form.Groesse, 700);
     QCOMPARE(box->geometry(), mal(b0, f));
     QCOMPARE(edit->geometry(), mal(e0, f));
-    QCOMPARE(box->font().pointSizeF(), pt0 * f);
+    QCOMPARE(box->font().pixelSize(), qRound(px0 * f));
     form.show();  // the resize event that reaches the shown window finds nothing left to do
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(box->geometry(), mal(b0, f));
@@ -305,7 +305,11 @@ class TstHauptfenster : public QObject {
     zwei.setHeight(600);
     zwei.setHeight(700);
     QVERIFY(nahe(zwei.Parameter->CheckBox3->geometry(), mal(b0, f)));
-    QVERIFY(qAbs(zwei.Parameter->CheckBox3->font().pointSizeF() - pt0 * f) < 1e-6);
+    QCOMPARE(zwei.Parameter->CheckBox3->font().pixelSize(), qRound(px0 * f));
+    // Dragged a pixel at a time, the font grows as in one step: whole pixels would stick.
+    TForm1 gezogen;
+    for (int h = 547; h <= 700; ++h) gezogen.setHeight(h);
+    QCOMPARE(gezogen.Parameter->CheckBox3->font().pixelSize(), qRound(px0 * f));
   }
 
   // Stand-ins with the dialogs' names: the zoom finds the windows that exist, in their order.

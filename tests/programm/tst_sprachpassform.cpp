@@ -9,7 +9,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QFontInfo>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -151,6 +154,69 @@ QStringList maengel(QWidget* fenster, bool chinesisch) {
   return m;
 }
 
+// Where a label's text lies, in its parent's coordinates: its lines as the label aligns them,
+// within the label.
+QRect textflaeche(const QLabel* l, int zusatz) {
+  if (l->text().isEmpty() || !l->pixmap().isNull()) return {};
+  const QRect innen = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+  QSize text = l->wordWrap() ? QSize(innen.width(), l->heightForWidth(l->width()))
+                             : l->sizeHint() - (l->rect().size() - innen.size()).boundedTo(l->sizeHint());
+  text.rwidth() += zusatz;
+  const QRect r = QStyle::alignedRect(l->layoutDirection(), l->alignment(), text, innen);
+  return r.intersected(l->rect()).translated(l->pos());
+}
+
+// Each label whose text a control beside it covers (or draws over), with the size of the covered
+// part; keyed by window, label and control.
+QHash<QString, QSize> ueberdeckungen(QWidget* fenster, bool chinesisch) {
+  QHash<QString, QSize> u;
+  for (QLabel* l : fenster->findChildren<QLabel*>()) {
+    if (l->isWindow() || !gehoertZurAnsicht(l) || !l->parentWidget()) continue;
+    const QRect text = textflaeche(l, chinesisch ? cjkZuschlag(l, caption(l)) : 0);
+    if (text.isEmpty()) continue;
+    for (QObject* o : l->parentWidget()->children()) {
+      auto* s = qobject_cast<QWidget*>(o);
+      if (!s || s == l || s->isWindow() || qobject_cast<QLabel*>(s) || !gehoertZurAnsicht(s)) continue;
+      const QRect d = text.intersected(s->geometry());
+      if (d.isEmpty()) continue;
+      u.insert(QStringLiteral("%1.%2 covered by %3").arg(fenster->objectName(), name(l), name(s)), d.size());
+    }
+  }
+  return u;
+}
+
+// The covered labels beyond those the German layout is designed with (and wider than there; a
+// script with taller lines covers the same fields in a label's gaps a few pixels higher).
+QStringList neueUeberdeckungen(const QHash<QString, QSize>& jetzt, const QHash<QString, QSize>& entwurf) {
+  QStringList m;
+  for (auto it = jetzt.cbegin(); it != jetzt.cend(); ++it) {
+    if (it.value().width() > entwurf.value(it.key()).width())
+      m << QStringLiteral("%1 (%2 x %3 px)").arg(it.key()).arg(it.value().width()).arg(it.value().height());
+  }
+  m.sort();
+  return m;
+}
+
+// Kinds of control a desktop theme may give fonts of their own.
+constexpr const char* kArten[] = {"QLabel", "QPushButton", "QCheckBox", "QRadioButton", "QTabBar",
+                                  "QGroupBox", "QMenuBar", "QLineEdit", "QToolButton"};
+
+// Every widget's font as it draws: family and pixel size.
+QHash<QWidget*, QString> schriften(const QList<QWidget*>& fenster) {
+  QHash<QWidget*, QString> s;
+  for (QWidget* f : fenster) {
+    QList<QWidget*> alle = f->findChildren<QWidget*>();
+    alle.prepend(f);
+    for (QWidget* w : alle) {
+      // Popup menus keep the desktop's menu font, as a system's menus do.
+      if (w != f && w->isWindow()) continue;
+      const QFontInfo i(w->font());
+      s.insert(w, QStringLiteral("%1 %2 px").arg(i.family()).arg(i.pixelSize()));
+    }
+  }
+  return s;
+}
+
 }  // namespace
 
 // Every shipped language, every window at its designed size: each control lies within its
@@ -159,6 +225,32 @@ class TstSprachpassform : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    // A desktop's font size, in effect before any window is made as at a desktop's start. A
+    // platform theme (qt6ct) sets it itself; without the theme that run has nothing to test.
+    bool gesetzt = false;
+    const int pt = qEnvironmentVariableIntValue("ZK_DESKTOPSCHRIFT_PT", &gesetzt);
+    if (gesetzt && qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME")) {
+      if (QApplication::font().pointSize() != pt)
+        QSKIP(qPrintable(QStringLiteral("the platform theme %1 is not installed or set no %2 pt font")
+                             .arg(qEnvironmentVariable("QT_QPA_PLATFORMTHEME"))
+                             .arg(pt)));
+    } else if (gesetzt) {
+      QFont f = QApplication::font();
+      f.setPointSize(pt);
+      QApplication::setFont(f);
+    }
+    // Only the fonts the package list installs, as on a fresh machine: the designed font must
+    // come as its metric twin and Chinese must have a font; nothing else may be found.
+    if (qEnvironmentVariableIsSet("ZK_NUR_PAKETSCHRIFTEN")) {
+      if (QFontDatabase::families().isEmpty())
+        QSKIP("the fonts of the package list (werkzeug/pakete.sh) are not installed");
+      QCOMPARE(QFontInfo(plattform::entwurfsschrift()).family(), QStringLiteral("Liberation Sans"));
+      QVERIFY(!QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty());
+      QVERIFY(!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));
+    }
+  }
+
   void jedeSpracheSitzt() {
     Fensterumgebung u;
     // The shipped files lie beside the program.
@@ -169,6 +261,14 @@ class TstSprachpassform : public QObject {
     for (QWidget* w : plattform::programmfenster()) QVERIFY(fenstertest::zeigen(w));
     const QList<sprache::Element> deutsch = Sprachmenue::alleElemente();
     const QStringList stamm = plattform::leseZeilenMitBom(land + sprache::stammName());
+    // The labels the German layout covers by design.
+    QHash<QString, QSize> entwurf;
+    for (QWidget* w : plattform::programmfenster()) entwurf.insert(ueberdeckungen(w, false));
+    {
+      TForm3 form3;
+      QVERIFY(fenstertest::zeigen(&form3));
+      entwurf.insert(ueberdeckungen(&form3, false));
+    }
 
     QStringList alle;
     for (const auto& s : sprache::Sprachtabelle()) {
@@ -176,11 +276,15 @@ class TstSprachpassform : public QObject {
       f.sprachmenue->menuepunkt(s.nummer)->trigger();
       QCOMPARE(f.zustand().sprache, s.nummer);
       QStringList m;
-      for (QWidget* w : plattform::programmfenster()) m << maengel(w, sp == QLatin1String("cn"));
+      // A status text in the language: a script from a taller font makes the bar taller.
+      f.setzeStatus(1, f.PageControl1->tabText(0));
+      const bool cn = sp == QLatin1String("cn");
+      for (QWidget* w : plattform::programmfenster())
+        m << maengel(w, cn) << neueUeberdeckungen(ueberdeckungen(w, cn), entwurf);
       {
         TForm3 form3;
         QVERIFY(fenstertest::zeigen(&form3));
-        m << maengel(&form3, sp == QLatin1String("cn"));
+        m << maengel(&form3, cn) << neueUeberdeckungen(ueberdeckungen(&form3, cn), entwurf);
       }
       // German where the language file says otherwise: an element the switch missed or code
       // that set its German text again.
@@ -207,6 +311,37 @@ class TstSprachpassform : public QObject {
     }
     if (!alle.isEmpty()) qWarning().noquote() << alle.join(QLatin1Char('\n'));
     QVERIFY2(alle.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(alle.size())));
+  }
+
+  // Whatever font the desktop gives, before the windows are made or later through its theme
+  // (for the whole program or per kind of control), every window draws in its designed font.
+  void desktopschriftAendertNichts() {
+    Fensterumgebung u;
+    Programmfenster p;
+    TForm3 form3;
+    QList<QWidget*> fenster = plattform::programmfenster();
+    fenster << &form3;
+    const QString entwurf = QFontInfo(plattform::entwurfsschrift()).family();
+    // A dialog that its zoom scales draws smaller; the main window at its designed size does not.
+    for (QWidget* w : fenster) QCOMPARE(QFontInfo(w->font()).family(), entwurf);
+    QCOMPARE(QFontInfo(p.form1().font()).pixelSize(), 11);
+    QCOMPARE(QFontInfo(fenstertest::ctl(&p.form1(), QStringLiteral("Button6"))->font()).pixelSize(), 11);
+    const QHash<QWidget*, QString> vorher = schriften(fenster);
+
+    const QFont alt = QApplication::font();
+    QFont gross(QStringLiteral("DejaVu Sans"));
+    gross.setPointSize(14);
+    QApplication::setFont(gross);
+    for (const char* art : kArten) QApplication::setFont(gross, art);
+    QCoreApplication::processEvents();
+    const QHash<QWidget*, QString> nachher = schriften(fenster);
+    QApplication::setFont(alt);
+    for (const char* art : kArten) QApplication::setFont(alt, art);
+    QStringList geaendert;
+    for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+      if (nachher.value(it.key()) != it.value())
+        geaendert << QStringLiteral("%1: %2 -> %3").arg(name(it.key()), it.value(), nachher.value(it.key()));
+    QVERIFY2(geaendert.isEmpty(), qPrintable(geaendert.join(QLatin1Char('\n'))));
   }
 };
 

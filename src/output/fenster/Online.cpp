@@ -5,6 +5,7 @@
 #include "shell/meldungstabelle.h"
 #include "plattform/fenster/befehl.h"
 #include "plattform/fenster/dienste.h"
+#include "plattform/fenster/fensterliste.h"
 #include "plattform/fenster/steuerelemente.h"
 #include "plattform/formate.h"
 #include "plattform/pfade.h"
@@ -43,6 +44,7 @@ QString ausRegistry(Hive hive) {
 TAbgabeForm::TAbgabeForm(QWidget* eltern) : QDialog(eltern) {
   // Outside the window list and the language files: it is never shown.
   setObjectName(QStringLiteral("AbgabeForm"));
+  plattform::setzeEntwurfsschrift(this);
   setWindowTitle(QStringLiteral("Tipp Online abgaben"));
   resize(300, 200);
   Label1 = neu<QLabel>(this, Elementart::ohne, "Label1", QRect(12, 12, 140, 20), QStringLiteral("Anzahl der Ziehungen:"));

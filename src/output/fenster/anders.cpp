@@ -275,6 +275,18 @@ void TForm8::done(int r) {
   QDialog::done(r);
 }
 
+// The row of buttons keeps to the bottom edge and the page and the preview take the height above
+// it, so that a window smaller than designed (a small screen) keeps its buttons in reach.
+void TForm8::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (!Panel1) return;
+  const int zeile = height() - Panel1->height();
+  Panel1->setGeometry(0, zeile, width(), Panel1->height());
+  const int hoehe = std::max(1, zeile - 8);
+  PageControl1->resize(PageControl1->width(), hoehe);
+  frxPreview1->resize(std::max(1, width() - frxPreview1->x() - 4), hoehe);
+}
+
 bool TForm8::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress) plattform::mitMeldung([this] { Button1Click(); });
   return QDialog::eventFilter(o, e);

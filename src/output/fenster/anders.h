@@ -96,6 +96,7 @@ class TForm8 : public QDialog, private schein::Scheindialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:

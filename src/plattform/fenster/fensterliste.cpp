@@ -1,7 +1,11 @@
 #include "plattform/fenster/fensterliste.h"
 
+#include <QEvent>
+#include <QFont>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace plattform {
 namespace {
@@ -9,12 +13,53 @@ QList<QPointer<QWidget>>& liste() {
   static QList<QPointer<QWidget>> l;
   return l;
 }
+
+// Fits a window that is being shown into the free area of its screen.
+class Bildschirmgrenze final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->isWidgetType()) inDenBildschirm(static_cast<QWidget*>(o));
+    return false;
+  }
+};
 }  // namespace
 
+void inDenBildschirm(QWidget* fenster) {
+  const QScreen* s = fenster->screen();
+  if (!s) return;
+  const QRect frei = s->availableGeometry();
+  // The frame (caption, borders) counts as the window manager draws it; before the first
+  // show it is not known yet and counts as none.
+  const QSize rahmen = fenster->frameGeometry().size() - fenster->size();
+  const QSize hoechstens = (frei.size() - rahmen).boundedTo(fenster->maximumSize()).expandedTo(fenster->minimumSize());
+  if (fenster->width() > hoechstens.width() || fenster->height() > hoechstens.height())
+    fenster->resize(fenster->size().boundedTo(hoechstens));
+  const QRect g = fenster->frameGeometry();
+  const int x = std::clamp(g.x(), frei.left(), std::max(frei.left(), frei.right() + 1 - g.width()));
+  const int y = std::clamp(g.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - g.height()));
+  if (x != g.x() || y != g.y()) fenster->move(x, y);
+}
+
+QFont entwurfsschrift() {
+  QFont f(QStringLiteral("Arial"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(11);
+  return f;
+}
+
+void setzeEntwurfsschrift(QWidget* fenster) {
+  if (fenster) fenster->setFont(entwurfsschrift());
+}
+
 void fensterAnmelden(QWidget* fenster) {
+  if (!fenster) return;
+  setzeEntwurfsschrift(fenster);
   auto& l = liste();
   l.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
-  if (fenster && !l.contains(fenster)) l.append(fenster);
+  if (l.contains(fenster)) return;
+  l.append(fenster);
+  fenster->installEventFilter(new Bildschirmgrenze(fenster));
 }
 
 QList<QWidget*> programmfenster() {

@@ -68,6 +68,49 @@ int fehltRahmen(const QGroupBox* g) {
   return titel.left() + titel.width() + std::max(0, titel.left()) - g->width();
 }
 
+// Lets w grow by `fehlt` pixels along one axis into the free room beside it, up to the nearest
+// neighbour there (on the rows or columns it spans) and short of its parent's edge: towards its
+// text's open side, both ways for a centred text. Its designed place is kept for the next call.
+enum class Seite { Anfang, Mitte, Ende };  // the side the text keeps to: left/top, centre, right/bottom
+void wachse(QWidget* w, int fehlt, Qt::Orientation achse, Seite seite) {
+  const bool waagrecht = achse == Qt::Horizontal;
+  const QWidget* p = w->parentWidget();
+  const QRect g = w->geometry();
+  const auto vorn = [&](const QRect& r) { return waagrecht ? r.left() : r.top(); };
+  const auto hinten = [&](const QRect& r) { return waagrecht ? r.right() : r.bottom(); };
+  const auto quer = [&](const QRect& r) { return waagrecht ? std::pair(r.top(), r.bottom()) : std::pair(r.left(), r.right()); };
+  int raumHinten = (waagrecht ? p->width() : p->height()) - 1 - hinten(g) - kAbstand;
+  int raumVorn = vorn(g) - kAbstand;
+  for (const QObject* o : p->children()) {
+    const auto* s = qobject_cast<const QWidget*>(o);
+    if (!s || s == w || s->isWindow()) continue;
+    const QRect h = s->geometry();
+    if (quer(h).second < quer(g).first || quer(h).first > quer(g).second) continue;
+    if (vorn(h) > hinten(g)) raumHinten = std::min(raumHinten, vorn(h) - hinten(g) - 1 - kAbstand);
+    else if (hinten(h) < vorn(g)) raumVorn = std::min(raumVorn, vorn(g) - hinten(h) - 1 - kAbstand);
+  }
+  raumHinten = std::max(0, raumHinten);
+  raumVorn = std::max(0, raumVorn);
+  int nachHinten = 0, nachVorn = 0;
+  if (seite == Seite::Ende) {
+    nachVorn = std::min(fehlt, raumVorn);
+  } else if (seite == Seite::Mitte) {
+    nachHinten = std::min((fehlt + 1) / 2, raumHinten);
+    nachVorn = std::min(fehlt - nachHinten, raumVorn);
+    nachHinten = std::min(fehlt - nachVorn, raumHinten);
+  } else {
+    nachHinten = std::min(fehlt, raumHinten);
+  }
+  if (nachHinten == 0 && nachVorn == 0) return;
+  if (!w->property(kEntwurfsplatz).isValid()) w->setProperty(kEntwurfsplatz, g);
+  w->setGeometry(waagrecht ? g.adjusted(-nachVorn, 0, nachHinten, 0) : g.adjusted(0, -nachVorn, 0, nachHinten));
+}
+
+Seite seiteVon(Qt::Alignment a, Qt::Alignment mitte, Qt::Alignment ende) {
+  if (a & ende) return Seite::Ende;
+  return (a & mitte) ? Seite::Mitte : Seite::Anfang;
+}
+
 }  // namespace
 
 bool wirdPlatziert(const QWidget* w) {
@@ -86,7 +129,10 @@ Fehlbetrag fehlendeCaption(const QWidget* w, int zusatz) {
   if (const auto* l = qobject_cast<const QLabel*>(w)) {
     if (l->text().isEmpty() || !l->pixmap().isNull()) return {};
     if (l->wordWrap()) return {0, std::max(0, l->heightForWidth(l->width()) - l->height())};
-    breite = l->sizeHint().width() - l->width();
+    // A line's height follows every font that draws it: a script the designed font lacks
+    // (Chinese) comes from a taller one.
+    const QSize noetig = l->sizeHint();
+    return {std::max(0, noetig.width() - l->width() + zusatz), std::max(0, noetig.height() - l->height())};
   } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
     if (b->text().isEmpty()) return {};
     breite = fehltKnopf(b);
@@ -115,41 +161,19 @@ void passeCaptionsAn(QWidget* fenster) {
   }
   for (QWidget* w : alle) {
     if (w->isWindow() || wirdPlatziert(w)) continue;
-    const int fehlt = fehlendeCaption(w).breite;
-    if (fehlt == 0) continue;
-    const QWidget* p = w->parentWidget();
-    const QRect g = w->geometry();
-    // Free room on either side on the control's rows, up to the nearest neighbour there.
-    int rechts = p->width() - 1 - g.right() - kAbstand;
-    int links = g.left() - kAbstand;
-    for (const QObject* o : p->children()) {
-      const auto* s = qobject_cast<const QWidget*>(o);
-      if (!s || s == w || s->isWindow()) continue;
-      const QRect h = s->geometry();
-      if (h.bottom() < g.top() || h.top() > g.bottom()) continue;
-      if (h.left() > g.right()) rechts = std::min(rechts, h.left() - g.right() - 1 - kAbstand);
-      else if (h.right() < g.left()) links = std::min(links, g.left() - h.right() - 1 - kAbstand);
-    }
-    rechts = std::max(0, rechts);
-    links = std::max(0, links);
+    const Fehlbetrag fehlt = fehlendeCaption(w);
+    const auto* l = qobject_cast<const QLabel*>(w);
+    // A label whose line is taller than the label (a script the designed font lacks comes from a
+    // taller font) grows above and below it, as its text keeps to the top, middle or bottom.
+    if (l && !l->wordWrap() && fehlt.hoehe > 0)
+      wachse(w, fehlt.hoehe, Qt::Vertical, seiteVon(l->alignment(), Qt::AlignVCenter, Qt::AlignBottom));
+    if (fehlt.breite == 0) continue;
     // A caption grows towards its open side: a right-aligned label to the left, a centred
     // caption to both sides, every other one to the right.
     Qt::Alignment ausrichtung = Qt::AlignLeft;
-    if (const auto* l = qobject_cast<const QLabel*>(w)) ausrichtung = l->alignment();
+    if (l) ausrichtung = l->alignment();
     else if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w)) ausrichtung = Qt::AlignHCenter;
-    int nachRechts = 0, nachLinks = 0;
-    if (ausrichtung & Qt::AlignRight) {
-      nachLinks = std::min(fehlt, links);
-    } else if (ausrichtung & Qt::AlignHCenter) {
-      nachRechts = std::min((fehlt + 1) / 2, rechts);
-      nachLinks = std::min(fehlt - nachRechts, links);
-      nachRechts = std::min(fehlt - nachLinks, rechts);
-    } else {
-      nachRechts = std::min(fehlt, rechts);
-    }
-    if (nachRechts == 0 && nachLinks == 0) continue;
-    w->setProperty(kEntwurfsplatz, g);
-    w->setGeometry(g.adjusted(-nachLinks, 0, nachRechts, 0));
+    wachse(w, fehlt.breite, Qt::Horizontal, seiteVon(ausrichtung, Qt::AlignHCenter, Qt::AlignRight));
   }
 }
 

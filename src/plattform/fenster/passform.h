@@ -12,8 +12,8 @@ bool wirdPlatziert(const QWidget* w);
 
 // Pixels that the caption of a control lacks at its present size: the text's width in the
 // control's font (mnemonics and pictures counted) against the room the style leaves it inside
-// its frame and margins; for a label that wraps its words, the height instead. 0 when the
-// caption fits or the control shows none.
+// its frame and margins; for a label also the height of its lines (for one that wraps its
+// words, only that). 0 when the caption fits or the control shows none.
 struct Fehlbetrag {
   int breite = 0;
   int hoehe = 0;
@@ -24,9 +24,10 @@ Fehlbetrag fehlendeCaption(const QWidget* w, int zusatz = 0);
 
 // Lets each caption of a window take the room its text needs: a control whose caption does not
 // fit grows into the free room beside it (towards its text's open side), never over a
-// neighbour and never past its parent's edge. Controls widened by an earlier call first get
-// their designed size back, so that a language whose texts fit leaves the designed layout
-// exactly as it is.
+// neighbour and never past its parent's edge; a label whose line is taller than the label (a
+// script from a taller font) grows into the free room above and below it. Controls widened by
+// an earlier call first get their designed size back, so that a language whose texts fit leaves
+// the designed layout exactly as it is.
 void passeCaptionsAn(QWidget* fenster);
 // The property that holds the designed place of a control passeCaptionsAn widened.
 inline constexpr const char* kEntwurfsplatz = "zkEntwurf";

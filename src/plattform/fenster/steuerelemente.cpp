@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace plattform {
 namespace {
@@ -203,10 +204,13 @@ StatusLeiste::StatusLeiste(const QList<int>& breiten, QWidget* eltern) : QStatus
 }
 
 void StatusLeiste::passeHoeheAn() {
-  // One text line of the bar's font, as the labels showed it when they sized themselves.
+  // One text line of the bar's font, whole (not rounded down), or the taller line a text needs
+  // whose script comes from another font (Chinese).
   int h = 0;
-  for (QLabel* l : panels_) h = std::max(h, QFontMetrics(l->font()).height());
-  for (QWidget* r : rahmen_) r->setFixedHeight(h);
+  for (QLabel* l : panels_)
+    h = std::max({h, static_cast<int>(std::ceil(QFontMetricsF(l->font()).height())), l->text().isEmpty() ? 0 : l->sizeHint().height()});
+  for (QWidget* r : rahmen_)
+    if (r->height() != h || r->minimumHeight() != h) r->setFixedHeight(h);
 }
 
 void StatusLeiste::changeEvent(QEvent* e) {
@@ -236,7 +240,10 @@ void StatusLeiste::zeigeText(int index) {
   const int platz = l->contentsRect().width();
   const bool passt = fm.horizontalAdvance(text) <= platz;
   const QString gezeigt = passt ? text : fm.elidedText(text, Qt::ElideRight, platz);
-  if (l->text() != gezeigt) l->setText(gezeigt);
+  if (l->text() != gezeigt) {
+    l->setText(gezeigt);
+    if (l->sizeHint().height() > rahmen_.at(index)->height()) passeHoeheAn();
+  }
   const QString tipp = passt ? QString() : text;
   if (l->toolTip() != tipp) l->setToolTip(tipp);
 }

@@ -17,9 +17,22 @@
 namespace plattform {
 namespace {
 
-QFont gezoomt(QFont f, double faktor) {
-  if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * faktor);
-  else if (f.pixelSize() > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * faktor))));
+// The unrounded pixel size of a widget's zoomed font: whole pixels alone would stick at their
+// size through the many small steps of a window's height being dragged.
+constexpr const char* kPixelGenau = "zkSchriftpixel";
+
+QFont gezoomt(QWidget* w, double faktor) {
+  QFont f = w->font();
+  if (f.pointSizeF() > 0) {
+    f.setPointSizeF(f.pointSizeF() * faktor);
+  } else if (f.pixelSize() > 0) {
+    const QVariant genau = w->property(kPixelGenau);
+    double px = f.pixelSize();
+    if (genau.isValid() && std::lround(genau.toDouble()) == f.pixelSize()) px = genau.toDouble();
+    px *= faktor;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(px))));
+    w->setProperty(kPixelGenau, px);
+  }
   return f;
 }
 
@@ -36,7 +49,7 @@ void zoomen(QWidget* wurzel, double faktor) {
   // Every font is taken before any is set, so a font a child inherits is not zoomed twice.
   std::vector<QFont> schriften;
   schriften.reserve(alle.size());
-  for (QWidget* w : alle) schriften.push_back(gezoomt(w->font(), faktor));
+  for (QWidget* w : alle) schriften.push_back(gezoomt(w, faktor));
 
   // The sizes before the zoom: a control that ended at its parent's right or bottom edge ends
   // there after it too (the status bar of a dialog, the chart), whatever the rounding of its size.

@@ -1,6 +1,7 @@
 #include "shell/fenster/LoEingab.h"
 
 #include "plattform/fenster/befehl.h"
+#include "plattform/fenster/fensterliste.h"
 #include "plattform/formate.h"
 #include "shell/fenster/Sprachmenue.h"
 
@@ -15,6 +16,7 @@ using plattform::neu;
 
 TForm3::TForm3(QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("Form3"));
+  plattform::setzeEntwurfsschrift(this);
   setWindowTitle(QStringLiteral("Zahlen der Ziehung eingeben"));
   setFixedSize(252, 128);
 

@@ -4,6 +4,7 @@
 
 #include "plattform/fehler.h"
 #include "plattform/fenster/dienste.h"
+#include "plattform/fenster/fensterliste.h"
 #include "plattform/fenster/steuerelemente.h"
 #include "plattform/formate.h"
 #include "plattform/textdatei.h"
@@ -80,12 +81,6 @@ const QString kHintKurz = QStringLiteral("Ist \"Tipp\" rot, wird diese Reihe nic
 const QString kHintEditA = QStringLiteral("Klicken Sie hier um den Tipp zu ändern oder per Zufallsgenerator erzeugen wollen");
 const QString kHintEditB =
     QStringLiteral("Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen");
-
-QFont schrift() {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(11);
-  return f;
-}
 
 QByteArray name(const char* praefix, int n) { return QByteArray(praefix) + QByteArray::number(n); }
 
@@ -174,7 +169,7 @@ void Tippschein::baueZeilen(QWidget* seite) {
     z.Extras[1] = neu<QLineEdit>(seite, plattform::Elementart::Edit, name("Edit", n.extra2).constData(), QRect(312, y, 25, kFeldHoehe));
     for (int i = 0; i < 7; ++i) {
       QLineEdit* feld = z.feld(i);
-      feld->setFont(schrift());
+      feld->setFont(plattform::entwurfsschrift());
       feld->setFrame(true);
       faerbe(feld, fensterfarbe_);
       feld->installEventFilter(this);
@@ -192,7 +187,7 @@ void Tippschein::baueZeilen(QWidget* seite) {
 
     z.Treffer = neu<QLabel>(seite, plattform::Elementart::Label, name("Label", n.treffer).constData(), QRect(344, y + 2, 40, 14));
     z.Summe = neu<QLabel>(seite, plattform::Elementart::Label, name("Label", n.summe).constData(), QRect(424, y + 2, 40, 14));
-    for (QLabel* l : {static_cast<QLabel*>(z.Label), z.Treffer, z.Summe}) l->setFont(schrift());
+    for (QLabel* l : {static_cast<QLabel*>(z.Label), z.Treffer, z.Summe}) l->setFont(plattform::entwurfsschrift());
     // Hit count and sum are written by the checks: a language switch gives them its hint only.
     plattform::setzeTag(z.Treffer, 1);
     plattform::setzeTag(z.Summe, 1);
@@ -214,7 +209,7 @@ void Tippschein::baueListe(QWidget* seite) {
   Gewinnzahlen = neu<QListWidget>(seite, plattform::Elementart::ohne, "Gewinnzahlen", QRect(46, 71, 324, 217));
   Gewinne = neu<QListWidget>(seite, plattform::Elementart::ohne, "Gewinne", QRect(418, 68, 63, 217));
   for (QListWidget* box : {Gewinnzahlen, Gewinne}) {
-    box->setFont(schrift());
+    box->setFont(plattform::entwurfsschrift());
     box->setUniformItemSizes(true);
     box->setSelectionMode(QAbstractItemView::SingleSelection);
     box->setItemDelegate(new TabDelegate(box));
@@ -263,7 +258,7 @@ void Tippschein::baueUntereLeiste(QWidget* seite) {
   BitBtn4->setText(QStringLiteral("Tipps berechnen"));
   plattform::setzeHint(BitBtn4, QStringLiteral("Starten Sie hier die Berechnung der Tippreihen."));
   Edit80 = neu<QLineEdit>(Panel3, plattform::Elementart::Edit, "Edit80", QRect(150, 9, 40, 21));
-  Edit80->setFont(schrift());
+  Edit80->setFont(plattform::entwurfsschrift());
   UpDown8 = neu<plattform::UpDown>(Panel3, plattform::Elementart::ohne, "UpDown8", QRect(190, 9, 16, 21));
   UpDown8->setMin(1);
   UpDown8->setMax(12);

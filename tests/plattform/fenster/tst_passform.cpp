@@ -78,6 +78,39 @@ class TstPassform : public QObject {
     QCOMPARE(f.knopf->geometry(), QRect(knopf.x() * 2, knopf.y() * 2, knopf.width() * 2, knopf.height() * 2));
   }
 
+  // A label lower than its line (a script from a taller font) grows above and below it, down
+  // only when its text keeps to the top, never over the control below, and gets its designed
+  // place back once its line fits.
+  void zuNiedrigesLabelWaechstInDieHoehe() {
+    Fenster f;
+    QFont gross = f.w.font();
+    gross.setPixelSize(28);
+    auto* mitte = new QLabel(QStringLiteral("Zeile"), f.seite);
+    auto* oben = new QLabel(QStringLiteral("Zeile"), f.seite);
+    oben->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* darunter = new QLineEdit(f.seite);
+    mitte->setGeometry(8, 140, 100, 16);
+    oben->setGeometry(120, 140, 100, 16);
+    darunter->setGeometry(120, 160, 100, 20);
+    const QRect m0 = mitte->geometry(), o0 = oben->geometry();
+    plattform::passeCaptionsAn(&f.w);
+    QCOMPARE(mitte->geometry(), m0);
+
+    for (QLabel* l : {mitte, oben}) l->setFont(gross);
+    QVERIFY(plattform::fehlendeCaption(mitte).hoehe > 4);
+    plattform::passeCaptionsAn(&f.w);
+    QCOMPARE(plattform::fehlendeCaption(mitte).hoehe, 0);
+    QVERIFY(mitte->y() < m0.y() && mitte->geometry().bottom() > m0.bottom());
+    QCOMPARE(oben->y(), o0.y());
+    QCOMPARE(oben->geometry().bottom(), darunter->y() - 2);
+    QVERIFY(plattform::fehlendeCaption(oben).hoehe > 0);
+
+    for (QLabel* l : {mitte, oben}) l->setFont(f.w.font());
+    plattform::passeCaptionsAn(&f.w);
+    QCOMPARE(mitte->geometry(), m0);
+    QCOMPARE(oben->geometry(), o0);
+  }
+
   void wortumbruchZaehltDieHoehe() {
     QWidget w;
     auto* l = new QLabel(QStringLiteral("Ein Satz, der in seiner schmalen Box auf mehrere Zeilen umbricht."), &w);

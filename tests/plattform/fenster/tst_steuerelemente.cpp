@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -9,10 +10,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "plattform/fenster/fensterliste.h"
 #include "plattform/fenster/steuerelemente.h"
 #include "plattform/fenster/zoom.h"
 
 using namespace plattform;
+
+// A shown main window of the designed client size with a status bar of two panels.
+StatusLeiste* mitLeiste(QMainWindow& fenster) {
+  auto* leiste = new StatusLeiste({150, 50}, &fenster);
+  fenster.setStatusBar(leiste);
+  fenster.setCentralWidget(new QWidget);
+  fenster.resize(562, 491);
+  fenster.show();
+  return leiste;
+}
 
 class TstSteuerelemente : public QObject {
   Q_OBJECT
@@ -166,11 +178,7 @@ class TstSteuerelemente : public QObject {
       }
     } zaehler;
     QMainWindow fenster;
-    auto* leiste = new StatusLeiste({150, 50}, &fenster);
-    fenster.setStatusBar(leiste);
-    fenster.setCentralWidget(new QWidget);
-    fenster.resize(562, 491);
-    fenster.show();
+    StatusLeiste* leiste = mitLeiste(fenster);
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     QCOMPARE(leiste->panelAnzahl(), 2);
     QCOMPARE(leiste->panel(0), QString());
@@ -203,6 +211,27 @@ class TstSteuerelemente : public QObject {
     fenster.resize(700, 491);
     QTRY_COMPARE(p1->width(), r1.width() + 138);
     QCOMPARE(p0->geometry(), r0);
+  }
+
+  // A panel shows its text's whole line in the windows' font, and a text whose script comes
+  // from a taller font (Chinese) too: the bar grows once to that line and keeps it.
+  void statusLeisteZeigtGanzeZeilen() {
+    if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+      QSKIP("no font for Chinese is installed (fonts-noto-cjk of the package list)");
+    QMainWindow fenster;
+    plattform::setzeEntwurfsschrift(&fenster);
+    StatusLeiste* leiste = mitLeiste(fenster);
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QLabel* p1 = leiste->panelLabel(1);
+    leiste->setzePanel(1, QStringLiteral("Lade Ziehung 5"));
+    QTRY_VERIFY(p1->height() >= p1->sizeHint().height());
+    leiste->setzePanel(1, QStringLiteral("正在下载开奖号码"));
+    QVERIFY(p1->sizeHint().height() > QFontMetrics(p1->font()).height());
+    QTRY_VERIFY(p1->height() >= p1->sizeHint().height());
+    const int hoehe = p1->height();
+    leiste->setzePanel(1, QStringLiteral("Lade Ziehung 6"));
+    QCoreApplication::processEvents();
+    QCOMPARE(p1->height(), hoehe);
   }
 
   void zoomMultipliziertUndSummiert() {
