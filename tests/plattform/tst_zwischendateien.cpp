@@ -1,0 +1,172 @@
+// Temp names, the leftovers of killed writes, and the language export's pair, down to a real
+// process killed with SIGKILL while it writes.
+#include <QtTest>
+
+#include "hilfen/testumgebung.h"
+#include "plattform/fehler.h"
+#include "plattform/registry.h"
+#include "plattform/textdatei.h"
+#include "plattform/zwischendateien.h"
+#include "shell/sprachdateien.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <csignal>
+
+using namespace plattform;
+
+namespace {
+
+constexpr const char* kSchleife = "ZK_TEST_SCHREIBSCHLEIFE";
+
+// One version of the export: master and template each begin with the version's number and are
+// large enough that a write takes a while.
+sprache::Exportzeilen version(int n) {
+  sprache::Exportzeilen z;
+  const QString kopf = QStringLiteral("Version %1").arg(n);
+  z.stamm << kopf;
+  z.vorlage << kopf;
+  for (int i = 0; i < 20000; ++i) {
+    z.stamm << QStringLiteral("Form1") << QStringLiteral("Label%1").arg(i) << kopf << QString() << QStringLiteral("0");
+    z.vorlage << kopf << QString();
+  }
+  return z;
+}
+
+// The child: exports versions 1, 2, 3, ... and writes the store after each, until it is killed.
+int schreibschleife(const QString& ordner) {
+  qputenv("ZK_REGISTRY_DIR", ordner.toUtf8());
+  for (int n = 1;; ++n) {
+    sprache::schreibeExport(ordner + QStringLiteral("/Zelano.txt"), version(n));
+    Registry r;
+    r.OpenKey(QStringLiteral("\\SOFTWARE\\Kestrell\\Zelano"), true);
+    r.WriteString(QStringLiteral("Version"), QString::number(n) + QString(20000, QLatin1Char('v')));
+    r.CloseKey();
+  }
+}
+
+QString ersteZeile(const QString& pfad) {
+  const QStringList z = leseZeilenMitBom(pfad);
+  return z.isEmpty() ? QString() : z.first();
+}
+
+bool istEigen(const QString& name) {
+  return name == QLatin1String("Zelano.txt") || name == QLatin1String("Zelano.txt.trans") ||
+         name == QLatin1String("HKEY_CURRENT_USER.reg");
+}
+
+}  // namespace
+
+class TstZwischendateien : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { schreibfehlerNach(-1); }
+
+  void stammVonZwischenname_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stamm");
+    QTest::newRow("Einstellungen") << "HKEY_CURRENT_USER.reg.AbCdEf" << "HKEY_CURRENT_USER.reg";
+    QTest::newRow("nur klein") << "t.zpk.abcdef" << "t.zpk";
+    QTest::newRow("Ziffer") << "t.zpk.abc1ef" << "";
+    QTest::newRow("fuenf") << "t.zpk.abcde" << "";
+    QTest::newRow("sieben") << "t.zpkabcdefg" << "";
+    QTest::newRow("ohne Stamm") << ".abcdef" << "";
+    QTest::newRow("Umlaut") << QString::fromUtf8("t.zpk.abcdeä") << "";
+    QTest::newRow("Datei selbst") << "gewinnzahlen.txt" << "";
+  }
+  void stammVonZwischenname() {
+    QFETCH(QString, name);
+    QFETCH(QString, stamm);
+    QCOMPARE(plattform::stammVonZwischenname(name), stamm);
+  }
+  void zwischennameGehoertZurDatei() {
+    const QString n = zwischenname(QStringLiteral("/a/b/Zelano.txt"));
+    QCOMPARE(n.size(), QStringLiteral("/a/b/Zelano.txt").size() + 7);
+    QCOMPARE(plattform::stammVonZwischenname(QFileInfo(n).fileName()), QStringLiteral("Zelano.txt"));
+  }
+
+  // The pair fails at each of its writes: the template, then the marker. The old pair stays, and
+  // neither a temp file nor a marker is left.
+  void paarFehlschlag_data() {
+    QTest::addColumn<int>("erlaubt");
+    QTest::newRow("Stamm") << 0;
+    QTest::newRow("Vorlage") << 1;
+    QTest::newRow("Marke") << 2;
+  }
+  void paarFehlschlag() {
+    QFETCH(int, erlaubt);
+    QTemporaryDir d;
+    const QString stamm = d.filePath(QStringLiteral("Zelano.txt"));
+    schreibePaarAtomar(stamm, "alt1", sprache::vorlageName(stamm), "alt2");
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files), (QStringList{"Zelano.txt", "Zelano.txt.trans"}));
+    schreibfehlerNach(erlaubt);
+    QVERIFY_THROWS_EXCEPTION(Schreibfehler, schreibePaarAtomar(stamm, "neu1", sprache::vorlageName(stamm), "neu2"));
+    schreibfehlerNach(-1);
+    QCOMPARE(Testumgebung::lies(stamm), QByteArray("alt1"));
+    QCOMPARE(Testumgebung::lies(sprache::vorlageName(stamm)), QByteArray("alt2"));
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files), (QStringList{"Zelano.txt", "Zelano.txt.trans"}));
+  }
+
+  // A marker that names files which are not temp files of its pair is no marker of the program:
+  // nothing is renamed, and a foreign file keeps its name.
+  void fremdeMarkeBewegtNichts() {
+    QTemporaryDir d;
+    Testumgebung::schreibe(d.filePath(QStringLiteral("Zelano.txt")), "alt");
+    Testumgebung::schreibe(d.filePath(QStringLiteral("brief.doc.AbCdEf")), "fremd");
+    Testumgebung::schreibe(d.filePath(QStringLiteral("Zelano.txt.paar")), "brief.doc.AbCdEf\n../x.AbCdEf\n");
+    entferneZwischendateien(d.path(), istEigen);
+    QCOMPARE(Testumgebung::lies(d.filePath(QStringLiteral("Zelano.txt"))), QByteArray("alt"));
+    QCOMPARE(Testumgebung::lies(d.filePath(QStringLiteral("brief.doc.AbCdEf"))), QByteArray("fremd"));
+  }
+
+  // A real process that exports and writes the store in a loop is killed with SIGKILL at a random
+  // moment, again and again. Whenever no marker is there, master and template are of one version;
+  // after the leftovers are removed as the next start does, they always are, no temp file is
+  // left, and the store is one whole version.
+  void getoetetesSchreiben() {
+    QTemporaryDir d;
+    const QString stamm = d.filePath(QStringLiteral("Zelano.txt"));
+    const QString vorlage = sprache::vorlageName(stamm);
+    const QString ablage = d.filePath(QStringLiteral("HKEY_CURRENT_USER.reg"));
+    int gemischtOhneMarke = 0;
+    for (int runde = 0; runde < 8; ++runde) {
+      QProcess kind;
+      QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+      umgebung.insert(QString::fromLatin1(kSchleife), d.path());
+      kind.setProcessEnvironment(umgebung);
+      kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+      kind.start(QCoreApplication::applicationFilePath(), {});
+      QVERIFY(kind.waitForStarted(60000));
+      // At least one whole round first (on the first run), then a random moment within the next.
+      QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ablage), 120000);
+      QTest::qWait(static_cast<int>(QRandomGenerator::global()->bounded(20, 400)));
+      QCOMPARE(kind.state(), QProcess::Running);
+      kind.kill();
+      QVERIFY(kind.waitForFinished(60000));
+      QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
+
+      if (!QFileInfo::exists(paarmarke(stamm)) && ersteZeile(stamm) != ersteZeile(vorlage)) ++gemischtOhneMarke;
+      entferneZwischendateien(d.path(), istEigen);
+      QCOMPARE(QDir(d.path()).entryList(QDir::Files), (QStringList{"HKEY_CURRENT_USER.reg", "Zelano.txt", "Zelano.txt.trans"}));
+      QVERIFY(ersteZeile(stamm).startsWith(QLatin1String("Version ")));
+      QCOMPARE(ersteZeile(stamm), ersteZeile(vorlage));
+      Registry::verwerfen();
+      qputenv("ZK_REGISTRY_DIR", d.path().toUtf8());
+      Registry r;
+      QVERIFY(r.OpenKeyReadOnly(QStringLiteral("\\SOFTWARE\\Kestrell\\Zelano")));
+      QVERIFY(r.ReadString(QStringLiteral("Version")).endsWith(QString(20000, QLatin1Char('v'))));
+      Registry::verwerfen();
+    }
+    QCOMPARE(gemischtOhneMarke, 0);
+  }
+};
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsSet(kSchleife)) return schreibschleife(qEnvironmentVariable(kSchleife));
+  QCoreApplication app(argc, argv);
+  TstZwischendateien t;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&t, argc, argv);
+}
+#include "tst_zwischendateien.moc"
