@@ -35,6 +35,17 @@ std::vector<Ziehung> ziehungen(int anzahl, int zahl) {
   return s;
 }
 
+// The settings store in ordner with that many values.
+void einstellungen(const QString& ordner, int werte, bool neu) {
+  qputenv("ZK_REGISTRY_DIR", ordner.toUtf8());
+  plattform::Registry::verwerfen();
+  plattform::Registry r;
+  QVERIFY(r.OpenKey(QStringLiteral("\\SOFTWARE\\Kestrell\\Zelano"), true));
+  for (int n = 0; n < werte; ++n)
+    r.WriteString(QStringLiteral("Wert%1").arg(n), neu ? QStringLiteral("neu neu neu neu") : QStringLiteral("alt"));
+  r.CloseKey();
+}
+
 // A writer: the files it writes below the folder, and the write itself, small (the old state) or
 // large (more than the disk has left).
 struct Schreiber {
@@ -47,26 +58,11 @@ const std::map<QString, Schreiber>& schreiber() {
   static const std::map<QString, Schreiber> alle{
       {QStringLiteral("Einstellungen"),
        {{QStringLiteral("HKEY_CURRENT_USER.reg")},
-        [](const QString& ordner, bool gross) {
-          qputenv("ZK_REGISTRY_DIR", ordner.toUtf8());
-          plattform::Registry::verwerfen();
-          plattform::Registry r;
-          QVERIFY(r.OpenKey(QStringLiteral("\\SOFTWARE\\Kestrell\\Zelano"), true));
-          for (int n = 0; n < (gross ? 3000 : 50); ++n)
-            r.WriteString(QStringLiteral("Wert%1").arg(n), gross ? QStringLiteral("neu neu neu neu") : QStringLiteral("alt"));
-          r.CloseKey();
-        }}},
+        [](const QString& ordner, bool gross) { einstellungen(ordner, gross ? 3000 : 50, gross); }}},
+      // As large as a real store (a few KiB): it fits into a write buffer whole.
       {QStringLiteral("Einstellungen klein"),
        {{QStringLiteral("HKEY_CURRENT_USER.reg")},
-        [](const QString& ordner, bool gross) {
-          // As large as a real store (a few KiB): it fits into a write buffer whole.
-          qputenv("ZK_REGISTRY_DIR", ordner.toUtf8());
-          plattform::Registry::verwerfen();
-          plattform::Registry r;
-          QVERIFY(r.OpenKey(QStringLiteral("\\SOFTWARE\\Kestrell\\Zelano"), true));
-          for (int n = 0; n < 150; ++n) r.WriteInteger(QStringLiteral("Wert%1").arg(n), gross ? 2 : 1);
-          r.CloseKey();
-        }}},
+        [](const QString& ordner, bool gross) { einstellungen(ordner, 150, gross); }}},
       {QStringLiteral("Tippdatei Blatt"),
        {{QStringLiteral("t.zpk")},
         [](const QString& ordner, bool gross) {
