@@ -253,10 +253,10 @@ QString schreibeZwischendatei(const QString& ziel, const QByteArray& inhalt) {
   return temp;
 }
 
-void setzeZwischendateiEin(const QString& ziel, const QString& temp) {
+void setzeZwischendateiEin(const QString& ziel, const QString& temp, bool tempBehalten) {
   if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(ziel).constData()) != 0) {
     const int fehlernummer = errno;
-    ::unlink(QFile::encodeName(temp).constData());
+    if (!tempBehalten) ::unlink(QFile::encodeName(temp).constData());
     throw systemfehler(ziel, fehlernummer);
   }
   ordnerSynchronisieren(QFileInfo(ziel).absolutePath());

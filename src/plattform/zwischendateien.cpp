@@ -61,7 +61,9 @@ void vollendePaar(const QString& erster) {
   if (!QFileInfo::exists(marke)) return;
   for (const QString& temp : markierteDateien(erster)) {
     if (!QFileInfo::exists(temp)) continue;  // put in place before the write was stopped
-    setzeZwischendateiEin(QDir(QFileInfo(temp).path()).filePath(stammVonZwischenname(QFileInfo(temp).fileName())), temp);
+    // A temp file that cannot be put in place stays with its marker for the next attempt.
+    setzeZwischendateiEin(QDir(QFileInfo(temp).path()).filePath(stammVonZwischenname(QFileInfo(temp).fileName())), temp,
+                          true);
   }
   if (!QFile::remove(marke) && QFileInfo::exists(marke))
     throw Fehler(QStringLiteral("Die Datei %1 kann nicht gelöscht werden."), {marke});

@@ -9,8 +9,11 @@
 #include "plattform/zwischendateien.h"
 #include "shell/sprachdateien.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 #include <QRandomGenerator>
+#include <array>
 #include <csignal>
 
 using namespace plattform;
@@ -26,18 +29,21 @@ sprache::Exportzeilen version(int n) {
   const QString kopf = QStringLiteral("Version %1").arg(n);
   z.stamm << kopf;
   z.vorlage << kopf;
-  for (int i = 0; i < 20000; ++i) {
-    z.stamm << QStringLiteral("Form1") << QStringLiteral("Label%1").arg(i) << kopf << QString() << QStringLiteral("0");
-    z.vorlage << kopf << QString();
+  const QString text = kopf + QString(20000, QLatin1Char('t'));
+  for (int i = 0; i < 200; ++i) {
+    z.stamm << QStringLiteral("Form1") << QStringLiteral("Label%1").arg(i) << text << QString() << QStringLiteral("0");
+    z.vorlage << text << QString();
   }
   return z;
 }
 
-// The child: exports versions 1, 2, 3, ... and writes the store after each, until it is killed.
+// The child: exports versions 1 and 2 by turns and writes the store after each, until it is
+// killed. Both are made once, so that the writes take most of its time.
 int schreibschleife(const QString& ordner) {
   qputenv("ZK_REGISTRY_DIR", ordner.toUtf8());
-  for (int n = 1;; ++n) {
-    sprache::schreibeExport(ordner + QStringLiteral("/Zelano.txt"), version(n));
+  const std::array<sprache::Exportzeilen, 2> versionen{version(1), version(2)};
+  for (int n = 0;; n = 1 - n) {
+    sprache::schreibeExport(ordner + QStringLiteral("/Zelano.txt"), versionen[static_cast<std::size_t>(n)]);
     Registry r;
     r.OpenKey(QStringLiteral("\\SOFTWARE\\Kestrell\\Zelano"), true);
     r.WriteString(QStringLiteral("Version"), QString::number(n) + QString(20000, QLatin1Char('v')));
@@ -48,6 +54,13 @@ int schreibschleife(const QString& ordner) {
 QString ersteZeile(const QString& pfad) {
   const QStringList z = leseZeilenMitBom(pfad);
   return z.isEmpty() ? QString() : z.first();
+}
+
+// A temp file of the template lies in the folder.
+bool vorlageImBau(const QString& ordner) {
+  for (const QString& name : QDir(ordner).entryList(QDir::Files))
+    if (plattform::stammVonZwischenname(name) == QLatin1String("Zelano.txt.trans")) return true;
+  return false;
 }
 
 bool istEigen(const QString& name) {
@@ -108,6 +121,26 @@ class TstZwischendateien : public QObject {
     QCOMPARE(QDir(d.path()).entryList(QDir::Files), (QStringList{"Zelano.txt", "Zelano.txt.trans"}));
   }
 
+  // A pair whose master cannot be put in place (a folder holds its name) keeps its marker and both
+  // temp files, through a start too; once the folder is gone, the next start finishes the pair.
+  void paarWartetAufSeinenPlatz() {
+    QTemporaryDir d;
+    const QString stamm = d.filePath(QStringLiteral("Zelano.txt"));
+    const QString vorlage = sprache::vorlageName(stamm);
+    QVERIFY(QDir().mkpath(stamm));
+    Testumgebung::schreibe(vorlage, "alt2");
+    QVERIFY_THROWS_EXCEPTION(Schreibfehler, schreibePaarAtomar(stamm, "neu1", vorlage, "neu2"));
+    QCOMPARE(Testumgebung::lies(vorlage), QByteArray("alt2"));
+    entferneZwischendateien(d.path(), istEigen);
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files).size(), 4);  // template, marker, both temp files
+    QCOMPARE(Testumgebung::lies(vorlage), QByteArray("alt2"));
+    QVERIFY(QDir(stamm).removeRecursively());
+    entferneZwischendateien(d.path(), istEigen);
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files), (QStringList{"Zelano.txt", "Zelano.txt.trans"}));
+    QCOMPARE(Testumgebung::lies(stamm), QByteArray("neu1"));
+    QCOMPARE(Testumgebung::lies(vorlage), QByteArray("neu2"));
+  }
+
   // A marker that names files which are not temp files of its pair is no marker of the program:
   // nothing is renamed, and a foreign file keeps its name.
   void fremdeMarkeBewegtNichts() {
@@ -130,7 +163,7 @@ class TstZwischendateien : public QObject {
     const QString vorlage = sprache::vorlageName(stamm);
     const QString ablage = d.filePath(QStringLiteral("HKEY_CURRENT_USER.reg"));
     int gemischtOhneMarke = 0;
-    for (int runde = 0; runde < 8; ++runde) {
+    for (int runde = 0; runde < 12; ++runde) {
       QProcess kind;
       QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
       umgebung.insert(QString::fromLatin1(kSchleife), d.path());
@@ -138,9 +171,16 @@ class TstZwischendateien : public QObject {
       kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
       kind.start(QCoreApplication::applicationFilePath(), {});
       QVERIFY(kind.waitForStarted(60000));
-      // At least one whole round first (on the first run), then a random moment within the next.
+      // At least one whole round first (on the first run); then every other kill comes at a
+      // random moment, the others as soon as the template is being written: the moment a master
+      // written on its own would already stand beside the old template.
       QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ablage), 120000);
-      QTest::qWait(static_cast<int>(QRandomGenerator::global()->bounded(20, 400)));
+      if (runde % 2 == 0) {
+        QTest::qWait(static_cast<int>(QRandomGenerator::global()->bounded(20, 400)));
+      } else {
+        const QDeadlineTimer frist(60000);
+        while (!frist.hasExpired() && !vorlageImBau(d.path())) QThread::usleep(100);
+      }
       QCOMPARE(kind.state(), QProcess::Running);
       kind.kill();
       QVERIFY(kind.waitForFinished(60000));
