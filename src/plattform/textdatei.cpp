@@ -222,6 +222,10 @@ QString schreibeZwischendatei(const QString& ziel, const QByteArray& inhalt) {
   const QString& gesperrt = verweigerterOrdner();
   if (!gesperrt.isEmpty() && QDir::cleanPath(QFileInfo(ziel).absolutePath()) == gesperrt)
     throw Schreibfehler(ziel, kVerweigert, true);
+  // A file that may not be written is not replaced either (the rename alone would not ask).
+  const QByteArray zielName = QFile::encodeName(ziel);
+  if (::access(zielName.constData(), F_OK) == 0 && ::access(zielName.constData(), W_OK) != 0)
+    throw systemfehler(ziel, errno);
   QString temp;
   int fd = -1;
   for (int versuch = 0; fd < 0; ++versuch) {
