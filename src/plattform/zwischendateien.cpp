@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
-#include <cstdio>
 
 namespace plattform {
 namespace {
@@ -18,8 +17,8 @@ bool istBuchstabe(QChar c) {
   return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
 
-// The temp files a marker names, as paths in its folder; empty for a marker that is no marker of
-// erster (unreadable, too large, or naming anything but temp files of erster's name).
+// The temp files a marker names, as paths in its folder; empty for a file that is no marker of
+// erster (unreadable, too large, empty, or naming anything but temp files of erster's name).
 QStringList markierteDateien(const QString& erster) {
   QFile f(paarmarke(erster));
   if (!f.open(QIODevice::ReadOnly)) return {};
@@ -59,7 +58,10 @@ QString paarmarke(const QString& erster) { return erster + QStringLiteral(".paar
 void vollendePaar(const QString& erster) {
   const QString marke = paarmarke(erster);
   if (!QFileInfo::exists(marke)) return;
-  for (const QString& temp : markierteDateien(erster)) {
+  // A file of that name that is no marker of the program is none of its business.
+  const QStringList temps = markierteDateien(erster);
+  if (temps.isEmpty()) return;
+  for (const QString& temp : temps) {
     if (!QFileInfo::exists(temp)) continue;  // put in place before the write was stopped
     // A temp file that cannot be put in place stays with its marker for the next attempt.
     setzeZwischendateiEin(QDir(QFileInfo(temp).path()).filePath(stammVonZwischenname(QFileInfo(temp).fileName())), temp,

@@ -13,10 +13,9 @@
 #include "plattform/fenster/zoom.h"
 #include "plattform/pfade.h"
 #include "plattform/registry.h"
-#include "plattform/zwischendateien.h"
-#include "output/tippdatei.h"
 #include "plattform/textdatei.h"
 #include "plattform/zufall.h"
+#include "plattform/zwischendateien.h"
 #include "shell/fenster/Download.h"
 #include "programm/Einstellungen.h"
 #include "shell/fenster/Internetseite.h"
@@ -32,6 +31,7 @@
 #include "stats/fenster/Historienbefehle.h"
 #include "stats/fenster/Diagrammseite.h"
 #include "output/fenster/Scheinknopf.h"
+#include "output/tippdatei.h"
 
 #include <QApplication>
 #include <QCheckBox>

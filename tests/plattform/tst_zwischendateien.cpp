@@ -141,16 +141,25 @@ class TstZwischendateien : public QObject {
     QCOMPARE(Testumgebung::lies(vorlage), QByteArray("neu2"));
   }
 
-  // A marker that names files which are not temp files of its pair is no marker of the program:
-  // nothing is renamed, and a foreign file keeps its name.
+  // A file named like a marker that names anything but temp files of its pair is no marker of
+  // the program: nothing is renamed or removed.
+  void fremdeMarkeBewegtNichts_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::newRow("fremde Datei") << QByteArray("brief.doc.AbCdEf\n");
+    QTest::newRow("anderer Ordner") << QByteArray("../Zelano.txt.AbCdEf\n");
+    QTest::newRow("leer") << QByteArray();
+    QTest::newRow("Text") << QByteArray("Einkaufsliste: Paar Schuhe\n");
+  }
   void fremdeMarkeBewegtNichts() {
+    QFETCH(QByteArray, inhalt);
     QTemporaryDir d;
     Testumgebung::schreibe(d.filePath(QStringLiteral("Zelano.txt")), "alt");
     Testumgebung::schreibe(d.filePath(QStringLiteral("brief.doc.AbCdEf")), "fremd");
-    Testumgebung::schreibe(d.filePath(QStringLiteral("Zelano.txt.paar")), "brief.doc.AbCdEf\n../x.AbCdEf\n");
+    Testumgebung::schreibe(d.filePath(QStringLiteral("Zelano.txt.paar")), inhalt);
     entferneZwischendateien(d.path(), istEigen);
     QCOMPARE(Testumgebung::lies(d.filePath(QStringLiteral("Zelano.txt"))), QByteArray("alt"));
     QCOMPARE(Testumgebung::lies(d.filePath(QStringLiteral("brief.doc.AbCdEf"))), QByteArray("fremd"));
+    QVERIFY(QFileInfo::exists(d.filePath(QStringLiteral("Zelano.txt.paar"))));
   }
 
   // A real process that exports and writes the store in a loop is killed with SIGKILL at a random
