@@ -7,9 +7,12 @@
 #include <QToolButton>
 
 #include "hilfen/fenster/fenstertest.h"
+#include "hilfen/historie.h"
 #include "hilfen/kleineplatte.h"
+#include "hilfen/standin.h"
 #include "output/tippdatei.h"
 #include "plattform/fenster/steuerelemente.h"
+#include "plattform/formate.h"
 #include "plattform/registry.h"
 #include "plattform/textdatei.h"
 #include "plattform/zwischendateien.h"
@@ -151,6 +154,36 @@ class TstSchreibfehler : public QObject {
       QCOMPARE(gespeichert(QStringLiteral("Chekcbox1")), 1 - vorherBox1);
       QCOMPARE(gespeichert(QStringLiteral("UpDown7")), 30);
     }
+  }
+
+  // The download appends to the history on a full disk: the history keeps its whole records, and
+  // the user learns which file could not be written.
+  void historieBeimDownload() {
+    Fensterumgebung u;
+    AufDerPlatte d;
+    if (!d.bereit()) QSKIP(qPrintable(d.platte.grund()));
+    StandInServer server;
+    QVERIFY(server.laeuft());
+    server.alsServerDesProgramms();
+    const QDate heute = QDate::currentDate();
+    for (int t = -6; t <= 0; ++t) {
+      QByteArray antwort;
+      for (const char* ende : {";1;\r\n", ";0;\r\n"})
+        antwort += plattform::yyyymmdd(heute.addDays(t)).toLatin1() + ",3,12,25,33,47" + ende;
+      server.setzeZiehungen(heute.addDays(t), antwort);
+    }
+    const QString datei = d.home + QStringLiteral("ZahlenQV.dat");
+    // 128 records fill whole pages: a record more needs room the disk no longer has.
+    Testumgebung::schreibe(datei, alsDatei(abwechselnd(heute.addDays(-70), 64)));
+    const QByteArray vorher = Testumgebung::lies(datei);
+    d.platte.fuellen(0);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QString meldung = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(datei);
+    QTRY_VERIFY_WITH_TIMEOUT(nachrichten(u).contains(meldung), 60000);
+    QCOMPARE(Testumgebung::lies(datei), vorher);
+    QVERIFY(!server.angefragteTage().isEmpty());
   }
 
   // Saving tips over an existing tip file on a full disk keeps the file and names it.
