@@ -34,22 +34,35 @@ QStringList markierteDateien(const QString& erster) {
   }
   return pfade;
 }
+
+// Six letters that read like no word: neither all small, all capital, nor a capital and five
+// small ones. A user's "Zelano.txt.backup" or ".Backup" is never taken for a leftover.
+bool istZufallsteil(QStringView teil) {
+  if (teil.size() != kZufallsstellen) return false;
+  int gross = 0;
+  for (const QChar c : teil) {
+    if (!istBuchstabe(c)) return false;
+    if (c.isUpper()) ++gross;
+  }
+  return gross != 0 && gross != kZufallsstellen && !(gross == 1 && teil[0].isUpper());
+}
 }  // namespace
 
 QString zwischenname(const QString& pfad) {
-  QString name = pfad + QLatin1Char('.');
-  for (int i = 0; i < kZufallsstellen; ++i) {
-    const int k = static_cast<int>(QRandomGenerator::global()->bounded(52));
-    name += QLatin1Char(static_cast<char>(k < 26 ? 'A' + k : 'a' + k - 26));
-  }
-  return name;
+  QString teil;
+  do {
+    teil.clear();
+    for (int i = 0; i < kZufallsstellen; ++i) {
+      const int k = static_cast<int>(QRandomGenerator::global()->bounded(52));
+      teil += QLatin1Char(static_cast<char>(k < 26 ? 'A' + k : 'a' + k - 26));
+    }
+  } while (!istZufallsteil(teil));
+  return pfad + QLatin1Char('.') + teil;
 }
 
 QString stammVonZwischenname(const QString& name) {
   const qsizetype punkt = name.size() - kZufallsstellen - 1;
-  if (punkt < 1 || name[punkt] != QLatin1Char('.')) return {};
-  for (qsizetype i = punkt + 1; i < name.size(); ++i)
-    if (!istBuchstabe(name[i])) return {};
+  if (punkt < 1 || name[punkt] != QLatin1Char('.') || !istZufallsteil(QStringView(name).mid(punkt + 1))) return {};
   return name.left(punkt);
 }
 

@@ -12,10 +12,11 @@ namespace plattform {
 // A write that is killed leaves that temp file; the next start removes such leftovers of the
 // program's own files.
 
-// "<pfad>.XXXXXX" with six random letters A-Z, a-z.
+// "<pfad>.XXXXXX" with six random letters A-Z, a-z, mixed so that they read like no word.
 QString zwischenname(const QString& pfad);
 // The file a temp name belongs to ("Zelano.txt" for "Zelano.txt.AbcDef"), empty when the name
-// is no temp name.
+// is no temp name. Six letters that read like a word (all small, all capital, or capitalised:
+// "backup", "BACKUP", "Backup") are no temp name: such a file is the user's.
 QString stammVonZwischenname(const QString& name);
 
 // Two files that belong together (a master file and its template) are replaced so that a reader

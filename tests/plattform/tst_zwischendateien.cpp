@@ -80,7 +80,10 @@ class TstZwischendateien : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stamm");
     QTest::newRow("Einstellungen") << "HKEY_CURRENT_USER.reg.AbCdEf" << "HKEY_CURRENT_USER.reg";
-    QTest::newRow("nur klein") << "t.zpk.abcdef" << "t.zpk";
+    QTest::newRow("gemischt") << "t.zpk.aBcdeF" << "t.zpk";
+    QTest::newRow("klein wie ein Wort") << "Zelano.txt.backup" << "";
+    QTest::newRow("gross wie ein Wort") << "Zelano.txt.BACKUP" << "";
+    QTest::newRow("Wort mit Grossbuchstaben") << "Zelano.txt.Backup" << "";
     QTest::newRow("Ziffer") << "t.zpk.abc1ef" << "";
     QTest::newRow("fuenf") << "t.zpk.abcde" << "";
     QTest::newRow("sieben") << "t.zpkabcdefg" << "";
@@ -93,10 +96,13 @@ class TstZwischendateien : public QObject {
     QFETCH(QString, stamm);
     QCOMPARE(plattform::stammVonZwischenname(name), stamm);
   }
+  // Every name the writers make is taken for a temp name of its file again.
   void zwischennameGehoertZurDatei() {
-    const QString n = zwischenname(QStringLiteral("/a/b/Zelano.txt"));
-    QCOMPARE(n.size(), QStringLiteral("/a/b/Zelano.txt").size() + 7);
-    QCOMPARE(plattform::stammVonZwischenname(QFileInfo(n).fileName()), QStringLiteral("Zelano.txt"));
+    for (int i = 0; i < 2000; ++i) {
+      const QString n = zwischenname(QStringLiteral("/a/b/Zelano.txt"));
+      QCOMPARE(n.size(), QStringLiteral("/a/b/Zelano.txt").size() + 7);
+      QCOMPARE(plattform::stammVonZwischenname(QFileInfo(n).fileName()), QStringLiteral("Zelano.txt"));
+    }
   }
 
   // The pair fails at each of its writes: the template, then the marker. The old pair stays, and

@@ -226,6 +226,8 @@ class TstSchreibfehler : public QObject {
     const QStringList bleibt{ablage + QStringLiteral("HKEY_CURRENT_USER.reg.Ab1dEf"),  // no temp name
                              ablage + QStringLiteral("notiz.reg.QkWmZa"),               // no file of the program
                              home + QStringLiteral("Foto.jpg.AbCdEf"),
+                             home + QStringLiteral("gewinnzahlen.txt.backup"),  // the user's copies
+                             home + QStringLiteral("Zelano.txt.Backup"),
                              home + QStringLiteral("gewinnzahlen.txt.AbCdEfG"),
                              tipps + QStringLiteral("20260110.zpk"),
                              programm + QStringLiteral("Hinweis.htm.MnBvCx")};
