@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) 
   const QStringList liste = tippdatei::listeAusZeilen(zeilen);
   (void)tippcheck::pruefeListe(ziehung, liste);
   (void)tippdatei::blattAusZeilen(zeilen);
-  (void)klickskript::skripte(QStringLiteral("[Z1_1] [Z5_12] [S2_3] [TIPPDATEI] [DIFR]"), liste.mid(0, 100),
-                             klickskript::Schalter{}, pfad);
+  for (const klickskript::Belegung& b : klickskript::belegungen(liste.mid(0, 100)))
+    (void)klickskript::fuelle(QStringLiteral("[Z1_1] [Z5_12] [S2_3] [TIPPDATEI] [DIFR]"), b, klickskript::Schalter{}, pfad);
   return 0;
 }

@@ -45,10 +45,10 @@ void schreibe(const QString& pfad, Form form, const Blatt& blatt, const QStringL
   try {
     plattform::schreibeAnsiZeilen(pfad, zeilen(form, blatt, liste));
   } catch (const plattform::Schreibfehler& f) {
-    if (form == Form::liste)
-      throw plattform::Fehler(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2"), {pfad, f.grund()});
-    if (f.zugriffVerweigert()) throw plattform::Fehler(QStringLiteral("Dateizugriff verweigert"), {});
-    throw plattform::Fehler(f.grund());
+    // A refused access in the sheet forms keeps its short run-time text; any other failure (a
+    // full disk) names the file that kept its old content.
+    if (form != Form::liste && f.zugriffVerweigert()) throw plattform::Fehler(QStringLiteral("Dateizugriff verweigert"), {});
+    throw plattform::Fehler(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2"), {pfad, f.grund()});
   }
 }
 

@@ -41,9 +41,9 @@ QString datumsname(const QDate& datum, int tage);
 // number field is not empty, in row order, each field as its text stands.
 QStringList zeilen(Form form, const Blatt& blatt, const QStringList& liste);
 
-// Writes the lines (complete before they replace an older file). Raises plattform::Fehler:
-// in the list form "Datei "<path>" kann nicht erstellt werden. <reason>", in the sheet forms
-// the run-time file error ("Dateizugriff verweigert" when access is refused, else the reason).
+// Writes the lines (complete before they replace an older file). Raises plattform::Fehler
+// "Datei "<path>" kann nicht erstellt werden. <reason>", except for a refused access in the
+// sheet forms: "Dateizugriff verweigert".
 void schreibe(const QString& pfad, Form form, const Blatt& blatt, const QStringList& liste);
 
 // The hand-offs: creates the tip folder and writes the file of datum + tage there without a

@@ -5,11 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "plattform/zwischendateien.h"
 
 namespace plattform {
 namespace {
@@ -155,19 +160,56 @@ QString& verweigerterOrdner() {
 const QString kVerweigert = QStringLiteral("Zugriff verweigert.");
 const QString kPlatte = QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz.");
 
-// The system's reason, or the full disk in the program's words when too little room is left.
-QString schreibgrund(const QSaveFile& f, const QString& pfad, qint64 bytes) {
-  const QStorageInfo platte(QFileInfo(pfad).absolutePath());
-  if (platte.isValid() && platte.bytesAvailable() >= 0 && platte.bytesAvailable() < bytes + 4096) return kPlatte;
-  return f.errorString();
+// The failure of a system call on pfad, in the program's words where it has them.
+Schreibfehler systemfehler(const QString& pfad, int fehlernummer) {
+  switch (fehlernummer) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return Schreibfehler(pfad, kPlatte, false);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return Schreibfehler(pfad, kVerweigert, true);
+    default:
+      return Schreibfehler(pfad, QString::fromLocal8Bit(std::strerror(fehlernummer)), false);
+  }
 }
 
-// Access is refused when the file exists and may not be written, or its folder may not.
-bool zugriffFehlt(const QString& pfad) {
-  const QFileInfo datei(pfad);
-  if (datei.exists()) return !datei.isWritable();
-  const QFileInfo ordner(datei.absolutePath());
-  return ordner.isDir() && !ordner.isWritable();
+// The file a write replaces: a link is followed, so that the link stays and its target gets the
+// new content.
+QString schreibziel(const QString& pfad) {
+  const QFileInfo info(pfad);
+  return info.isSymLink() ? info.symLinkTarget() : pfad;
+}
+
+// Makes the rename in a folder durable; a folder that cannot be synced loses nothing that was
+// there before, so a failure here is no failure of the write.
+void ordnerSynchronisieren(const QString& ordner) {
+  const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool schreibeGanz(int fd, const char* daten, qint64 n) {
+  while (n > 0) {
+    const ssize_t k = ::write(fd, daten, static_cast<size_t>(n));
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) {
+      if (k == 0) errno = ENOSPC;
+      return false;
+    }
+    daten += k;
+    n -= k;
+  }
+  return true;
+}
+
+// The old file's permissions go over to the new one; a new file gets what the umask allows.
+void rechteUebernehmen(int fd, const QString& ziel) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(ziel).constData(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
 }
 }  // namespace
 
@@ -176,27 +218,57 @@ void zugriffVerweigertIn(const QString& ordner) {
   verweigerterOrdner() = ordner.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
 }
 
-void schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt) {
-  const auto fehler = [&](const QString& grund, bool verweigert) {
-    return Schreibfehler(pfad, grund, verweigert);
-  };
+QString schreibeZwischendatei(const QString& ziel, const QByteArray& inhalt) {
   const QString& gesperrt = verweigerterOrdner();
-  if (!gesperrt.isEmpty() && QDir::cleanPath(QFileInfo(pfad).absolutePath()) == gesperrt) throw fehler(kVerweigert, true);
-  QSaveFile f(pfad);
-  if (!f.open(QIODevice::WriteOnly)) {
-    if (zugriffFehlt(pfad)) throw fehler(kVerweigert, true);
-    throw fehler(schreibgrund(f, pfad, inhalt.size()), false);
+  if (!gesperrt.isEmpty() && QDir::cleanPath(QFileInfo(ziel).absolutePath()) == gesperrt)
+    throw Schreibfehler(ziel, kVerweigert, true);
+  // A file that may not be written is not replaced either (the rename alone would not ask).
+  const QByteArray zielName = QFile::encodeName(ziel);
+  if (::access(zielName.constData(), F_OK) == 0 && ::access(zielName.constData(), W_OK) != 0)
+    throw systemfehler(ziel, errno);
+  QString temp;
+  int fd = -1;
+  for (int versuch = 0; fd < 0; ++versuch) {
+    temp = zwischenname(ziel);
+    fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno != EEXIST || versuch == 100)) throw systemfehler(ziel, errno);
   }
+  rechteUebernehmen(fd, ziel);
+  const auto aufgeben = [&](int fehlernummer) {
+    ::close(fd);
+    ::unlink(QFile::encodeName(temp).constData());
+    return systemfehler(ziel, fehlernummer);
+  };
   int& n = schreibfehlerZaehler();
   if (n == 0) {
-    // The test hook breaks off half-way, as a full disk or a crash would.
-    f.write(inhalt.left(inhalt.size() / 2));
-    f.cancelWriting();
-    f.commit();
-    throw fehler(kPlatte, false);
+    // The test hook breaks off half-way, as a full disk would.
+    schreibeGanz(fd, inhalt.constData(), inhalt.size() / 2);
+    throw aufgeben(ENOSPC);
   }
   if (n > 0) --n;
-  if (f.write(inhalt) != inhalt.size() || !f.commit()) throw fehler(schreibgrund(f, pfad, inhalt.size()), false);
+  // Every write and the sync are checked: a file system may take the bytes into its cache and
+  // report the full disk only when they go to the disk.
+  if (!schreibeGanz(fd, inhalt.constData(), inhalt.size()) || ::fsync(fd) != 0) throw aufgeben(errno);
+  if (::close(fd) != 0) {
+    const int fehlernummer = errno;
+    ::unlink(QFile::encodeName(temp).constData());
+    throw systemfehler(ziel, fehlernummer);
+  }
+  return temp;
+}
+
+void setzeZwischendateiEin(const QString& ziel, const QString& temp, bool tempBehalten) {
+  if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(ziel).constData()) != 0) {
+    const int fehlernummer = errno;
+    if (!tempBehalten) ::unlink(QFile::encodeName(temp).constData());
+    throw systemfehler(ziel, fehlernummer);
+  }
+  ordnerSynchronisieren(QFileInfo(ziel).absolutePath());
+}
+
+void schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt) {
+  const QString ziel = schreibziel(pfad);
+  setzeZwischendateiEin(ziel, schreibeZwischendatei(ziel, inhalt));
 }
 
 void schreibeAnsiZeilen(const QString& pfad, const QStringList& zeilen) {

@@ -60,8 +60,15 @@ void schreibeAnsiZeilen(const QString& pfad, const QStringList& zeilen);
 // Text for people: the ANSI code page when every character fits, else UTF-8 with a byte-order
 // mark, so that no letter of a translation turns into '?'. CR LF after each line, atomic.
 void schreibeTextZeilen(const QString& pfad, const QStringList& zeilen);
-// Writes bytes atomically (temp file, flush, rename); raises Schreibfehler on failure.
+// Writes bytes atomically: a temp file beside it (zwischenname) gets every byte, each write and
+// the sync to the disk checked, before it takes the file's place; a link is followed. Raises
+// Schreibfehler naming the file on any failure, and the old file then stays byte for byte.
 void schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt);
+// The two steps of that write: the complete temp file (its path returned; nothing is left behind
+// on failure), then the rename over ziel (the temp file removed on failure unless tempBehalten:
+// a pair keeps it for a later attempt).
+QString schreibeZwischendatei(const QString& ziel, const QByteArray& inhalt);
+void setzeZwischendateiEin(const QString& ziel, const QString& temp, bool tempBehalten = false);
 // Test hook: after n further successful writes every write fails half-way; -1 switches it off.
 void schreibfehlerNach(int n);
 // Test hook: writes into this folder are refused as by missing write access ("" switches it

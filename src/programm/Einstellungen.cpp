@@ -8,6 +8,7 @@
 #include "plattform/fenster/steuerelemente.h"
 #include "plattform/formate.h"
 #include "plattform/registry.h"
+#include "plattform/textdatei.h"
 #include "shell/fenster/Internetseite.h"
 #include "programm/LottoZahlen.h"
 #include "shell/fenster/Tippschein.h"
@@ -261,11 +262,8 @@ void scheinLesen() {
   });
 }
 
-void schreiben(TForm1& f) {
-  Registry reg;
-  if (!reg.OpenKey(schluessel(), true))
-    throw RegistryFehler(QStringLiteral("Der Schlüssel %1 kann nicht geöffnet werden."), {schluessel()});
-
+namespace {
+void schreibeWerte(TForm1& f, Registry& reg) {
   reg.WriteInteger(QStringLiteral("NeuerSchein"), f.zustand().neuerSchein);
   for (const int n : pruefboxen()) {
     if (auto* b = ctl<QCheckBox>(f, nr("CheckBox", n))) reg.WriteBool(nr("Chekcbox", n), b->isChecked());
@@ -307,6 +305,26 @@ void schreiben(TForm1& f) {
       for (int n = 1; n <= 6; ++n)
         if (auto* e = form8->findChild<QLineEdit*>(nr("Edit", n))) reg.WriteString(QStringLiteral("Edit%1F8").arg(n), e->text());
   } catch (const plattform::Fehler&) {
+  }
+}
+}  // namespace
+
+void schreiben(TForm1& f) {
+  Registry reg;
+  if (!reg.OpenKey(schluessel(), true))
+    throw RegistryFehler(QStringLiteral("Der Schlüssel %1 kann nicht geöffnet werden."), {schluessel()});
+  try {
+    schreibeWerte(f, reg);
+  } catch (...) {
+    // The first failure ends the write-back, but what it wrote so far still goes into the store;
+    // a store that cannot be written is told as well (its old file stays).
+    try {
+      reg.CloseKey();
+    } catch (const plattform::Schreibfehler& e) {
+      plattform::dialoge().nachricht(e.text());
+    } catch (...) {
+    }
+    throw;
   }
   reg.CloseKey();
 }

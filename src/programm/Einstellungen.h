@@ -15,7 +15,9 @@ int gespeicherteSprache();
 // Once every window exists: "Edit1F8" to "Edit6F8" into the coupon dialog's Edit1 to Edit6, in a
 // group of their own; a value of another type is skipped.
 void scheinLesen();
-// Shutdown: the write-back in its order under one guard (the first failure ends it silently),
-// the list-view files right after the window size.
+// Shutdown: the write-back in its order, the list-view files right after the window size. The
+// first failure ends it and is raised (TForm1::FormClose tells a file that could not be written);
+// what was written before it still goes into the store, and a store that cannot be written then
+// is told here.
 void schreiben(TForm1& form);
 }  // namespace Einstellungen

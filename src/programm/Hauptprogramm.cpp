@@ -29,8 +29,6 @@ int zweiteKopieMelden(const QString& ordner) {
   plattform::dialoge().nachricht(plattform::uebersetzt(text, {QDir::toNativeSeparators(ordner)}));
   return 1;
 }
-
-void datenordnerVorbereiten([[maybe_unused]] const QString& ordner) {}
 }  // namespace
 
 Programmfenster::Programmfenster() {
@@ -66,7 +64,6 @@ int Hauptprogramm() {
   const QString ordner = datenordner();
   const Startsperre sperre(ordner);
   if (sperre.stand() == Startsperre::Stand::belegt) return zweiteKopieMelden(ordner);
-  datenordnerVorbereiten(ordner);
   Programmfenster fenster;
   TForm1& form1 = fenster.form1();
   // A signal to end (a session that logs out) closes the main window as the user would, so the

@@ -12,7 +12,10 @@
 #include "plattform/fenster/steuerelemente.h"
 #include "plattform/fenster/zoom.h"
 #include "plattform/pfade.h"
+#include "plattform/registry.h"
+#include "plattform/textdatei.h"
 #include "plattform/zufall.h"
+#include "plattform/zwischendateien.h"
 #include "shell/fenster/Download.h"
 #include "programm/Einstellungen.h"
 #include "shell/fenster/Internetseite.h"
@@ -28,6 +31,7 @@
 #include "stats/fenster/Historienbefehle.h"
 #include "stats/fenster/Diagrammseite.h"
 #include "output/fenster/Scheinknopf.h"
+#include "output/tippdatei.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -255,6 +259,9 @@ void TForm1::FormCreate() {
   const QString ordner = datenordner();
   const bool homeDa = schritt([&] { legeDatenordnerAn(ordner); });
   z.Home = plattform::mitTrenner(ordner);
+  // Before anything reads or writes the files: what a killed write of an earlier run left. The
+  // program's entry holds the data folder's lock by now, so no other copy is writing there.
+  if (homeDa) zwischenstaendeEntfernen();
   z.SoundName = plattform::Programmpfad() + QStringLiteral("yippee.wav");
   z.LaufMax = 100000;
   z.sortieren = false;
@@ -285,6 +292,31 @@ void TForm1::FormCreate() {
   ziehungsanzeige->DateTimePicker1->setzeDatum(heute);
   // The list kept from the last run, hidden in the standard view.
   schritt([&] { Schein->listeBeimStartLaden(); });
+}
+
+void TForm1::zwischenstaendeEntfernen() {
+  // The files the program writes there under names of its own or of its kinds.
+  const auto eigeneArt = [](const QString& name) {
+    static const QStringList endungen{QStringLiteral("txt"), QStringLiteral("trans"), QStringLiteral("zpk"),
+                                      QStringLiteral("zpn"), QStringLiteral("qzt")};
+    return endungen.contains(QFileInfo(name).suffix(), Qt::CaseInsensitive);
+  };
+  const auto einzelne = [](QStringList namen) { return [namen](const QString& name) { return namen.contains(name); }; };
+  const Programmzustand& z = zustand_;
+  try {
+    plattform::entferneZwischendateien(z.Home, eigeneArt);
+    plattform::entferneZwischendateien(tippdatei::tippordner(z.Home), eigeneArt);
+    plattform::entferneZwischendateien(plattform::Registry::ablageOrdner(),
+                                       einzelne({QFileInfo(plattform::Registry::ablageDatei(plattform::Hive::CurrentUser)).fileName(),
+                                                 QFileInfo(plattform::Registry::ablageDatei(plattform::Hive::LocalMachine)).fileName()}));
+    plattform::entferneZwischendateien(plattform::Programmpfad(), einzelne({QStringLiteral("Meldung.htm")}));
+    plattform::entferneZwischendateien(plattform::Programmpfad() + QStringLiteral("Script"), eigeneArt);
+    // The history's rewrite goes through fixed temp names, complete before they replace it.
+    const Ziehungsdaten historie = z.historie();
+    for (const QString& temp : {historie.tempLoeschen(), historie.tempEingabe()}) QFile::remove(temp);
+  } catch (...) {
+    // A folder that cannot be read keeps its leftovers; they harm nothing.
+  }
 }
 
 void TForm1::StartAbschliessen() {
@@ -347,10 +379,13 @@ void TForm1::nachSprachwechsel() {
 }
 
 void TForm1::FormClose() {
-  // One guard over the whole write-back, the list files in their place: the first failure
-  // ends it silently.
+  // One guard over the whole write-back, the list files in their place: the first failure ends
+  // it. A file that could not be written is told while the window still stands; its old content
+  // stays. Other failures end it silently.
   try {
     Einstellungen::schreiben(*this);
+  } catch (const plattform::Schreibfehler& f) {
+    plattform::dialoge().nachricht(f.text());
   } catch (...) {
   }
 }

@@ -153,6 +153,8 @@ class TForm1 : public QMainWindow, public Statusanzeige, public Sprachumgebung {
   // Runs one step of the creation; a failure shows its text and the start goes on.
   bool schritt(const std::function<void()>& tue);
   void zoomeDialoge(double faktor, std::initializer_list<const char*> namen);
+  // Removes what killed writes left in the folders the program writes to; silent.
+  void zwischenstaendeEntfernen();
   Programmzustand zustand_;
   int menueHoehe_ = 0;
   bool gezeigt_ = false;

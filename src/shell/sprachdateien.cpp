@@ -3,6 +3,7 @@
 #include "plattform/fehler.h"
 #include "plattform/formate.h"
 #include "plattform/textdatei.h"
+#include "plattform/zwischendateien.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -280,8 +281,8 @@ QByteArray kodiereVorlage(const QStringList& zeilen) {
 void schreibeExport(const QString& pfad, const Exportzeilen& zeilen) {
   const QByteArray stamm = kodiereStamm(zeilen.stamm);
   const QByteArray vorlage = kodiereVorlage(zeilen.vorlage);
-  plattform::schreibeDateiAtomar(pfad, stamm);
-  plattform::schreibeDateiAtomar(pfad + QStringLiteral(".trans"), vorlage);
+  // A translator never meets a new master beside an old template, even after a killed export.
+  plattform::schreibePaarAtomar(pfad, stamm, vorlageName(pfad), vorlage);
 }
 
 }  // namespace sprache

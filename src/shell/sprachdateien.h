@@ -31,6 +31,8 @@ inline constexpr qint64 kDateiMax = 16 * 1024 * 1024;
 inline QString stammName() { return QStringLiteral("Zelano.txt"); }
 inline QString radioName(const QString& endung) { return QStringLiteral("Radio.txt.") + endung; }
 inline QString meldungsName(const QString& endung) { return QStringLiteral("meldungen.txt.") + endung; }
+// The export's translation template beside its master file.
+inline QString vorlageName(const QString& stamm) { return stamm + QStringLiteral(".trans"); }
 
 // A language file that cannot be read or is damaged. Its text is German; the language menu
 // names the file in the texts of the language that stays.
@@ -147,8 +149,9 @@ QByteArray kodiereVorlage(const QStringList& zeilen);
 // UTF-8 with a byte-order mark, CR LF (the shipped translation files).
 QByteArray kodiereUtf8(const QStringList& zeilen);
 
-// Writes the master as `pfad` and the template as `pfad` + ".trans", each whole before it
-// replaces an older file. Raises Fehler; a file that was not written keeps its old content.
+// Writes the master as `pfad` and the template as `pfad` + ".trans" as one pair
+// (plattform::schreibePaarAtomar): both whole before either replaces an older file, and never a
+// new one beside an old other. Raises Fehler; then the old pair stays.
 void schreibeExport(const QString& pfad, const Exportzeilen& zeilen);
 
 }  // namespace sprache

@@ -131,6 +131,20 @@ class TstTextdatei : public QObject {
     QFile::setPermissions(nur.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 
+  // A read-only file is refused, not replaced by the rename.
+  void schreibgeschuetzteDatei() {
+    if (::geteuid() == 0) QSKIP("root writes into every file");
+    schreibeAnsiZeilen(datei("r.txt"), {QStringLiteral("alt")});
+    QVERIFY(QFile::setPermissions(datei("r.txt"), QFileDevice::ReadOwner));
+    try {
+      schreibeAnsiZeilen(datei("r.txt"), {QStringLiteral("neu")});
+      QFAIL("no failure");
+    } catch (const Schreibfehler& f) {
+      QVERIFY(f.zugriffVerweigert());
+    }
+    QCOMPARE(lies(datei("r.txt")), QByteArray("alt\r\n"));
+  }
+
   void ordnerFehltIstFehler() {
     QVERIFY_THROWS_EXCEPTION(Fehler, schreibeAnsiZeilen(datei("fehlt/x.txt"), {QStringLiteral("x")}));
   }

@@ -824,7 +824,11 @@ class TstEinstellungen : public QObject {
     QVERIFY(!ist.contains(QStringLiteral("URLEdit")));
     QCOMPARE(QFileInfo::exists(liste), stelle == QStringLiteral("Liste"));
     QVERIFY(!QFile::exists(u.home() + QStringLiteral("gewinnzahlen.zpk")));
-    QVERIFY(u.dialoge().gezeigt.isEmpty());
+    // A value the store refuses ends it silently; a file that cannot be written is named.
+    if (stelle == QStringLiteral("Liste"))
+      QCOMPARE(u.meldungen(), QStringList{QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(liste)});
+    else
+      QVERIFY(u.dialoge().gezeigt.isEmpty());
   }
 
   // The process dies while it writes the store (its file size limit is hit half-way): the

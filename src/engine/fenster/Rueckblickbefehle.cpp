@@ -107,6 +107,9 @@ void Rueckblickbefehle::BitBtn9Click() {
     plattform::shell().oeffnen(pfad);
   } catch (const Geschlossen&) {
     // Closed during a week: no report, no message; the window closes below.
+  } catch (const plattform::Schreibfehler& f) {
+    // The report could not be written: the user learns which file kept its old content.
+    plattform::dialoge().nachricht(f.text());
   } catch (...) {
     plattform::dialoge().nachricht(z.M(46));
   }
