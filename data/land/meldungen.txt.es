@@ -134,3 +134,8 @@ La dirección del carrito del servidor no es válida.
 Cargando
 %1 bytes recibidos
 Error: %1 
+Ningún programa pudo abrir el archivo %1. Está en la carpeta %2.
+Ningún programa pudo abrir la dirección %1.
+No se pudo iniciar el programa %1.
+La ganancia %1 × %2 no es un número finito.
+La suma de las ganancias no es un número finito.

@@ -134,3 +134,8 @@ Adres koszyka podany przez serwer jest nieprawidłowy.
 Wczytywanie
 Odebrano bajtów: %1
 Błąd: %1 
+Żaden program nie mógł otworzyć pliku %1. Znajduje się w folderze %2.
+Żaden program nie mógł otworzyć adresu %1.
+Nie można uruchomić programu %1.
+Wygrana %1 × %2 nie jest liczbą skończoną.
+Suma wygranych nie jest liczbą skończoną.

@@ -205,6 +205,7 @@ void TForm1::baueDiagramm() {
     }
   };
   Rechner->diagrammLeeren = [this] { Diagramm->leeren(); };
+  plattform::verbinde(ziehungsanzeige, &Ziehungsanzeige::historieGeaendert, Diagramm, &Diagrammseite::nachHistorienaenderung);
   Rechner->diagrammAbgleichen = [this] { Diagramm->abgleichen(); };
 }
 
@@ -236,7 +237,17 @@ QString TForm1::Eingabe(int titel, int prompt, const QString& vorgabe) const {
   return plattform::dialoge().eingabe(M(titel), M(prompt), vorgabe);
 }
 
-void TForm1::Statustext(int text, const QString& zusatz) { setzeStatus(1, M(text) + zusatz); }
+void TForm1::Statustext(int text, const QString& zusatz) {
+  setzeStatus(1, std::function<QString()>([this, text, zusatz] { return M(text) + zusatz; }));
+}
+
+void TForm1::setzeStatus(int panel, const QString& text) {
+  const int i = zustand_.Meldungen.indexVon(text);
+  if (i < 0)
+    StatusBar1->setzePanel(panel, text);
+  else
+    StatusBar1->setzePanel(panel, [this, i] { return M(i); });
+}
 
 bool TForm1::schritt(const std::function<void()>& tue) { return plattform::mitMeldung(tue); }
 
@@ -344,6 +355,10 @@ void TForm1::optionenSetzen(const QStringList& items) {
 void TForm1::nachSprachwechsel() {
   Parameter->anordnen();
   Diagramm->anordnen();
+  // What the program composed from the message table and the hints, in the new language.
+  StatusBar1->neuZusammensetzen();
+  ziehungsanzeige->neuZusammensetzen();
+  Diagramm->titelNeuZusammensetzen();
 }
 
 void TForm1::FormClose() {

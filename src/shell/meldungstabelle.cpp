@@ -142,8 +142,13 @@ const QStringList& Meldungstabelle::eingebaut() {
       QStringLiteral("Loading"),  // 133
       QStringLiteral("Received %1 bytes"),  // 134
       QStringLiteral("Failed : %1 "),  // 135
+      QStringLiteral("Kein Programm konnte die Datei %1 öffnen. Sie liegt im Ordner %2."),  // 136
+      QStringLiteral("Kein Programm konnte die Adresse %1 öffnen."),  // 137
+      QStringLiteral("Das Programm %1 konnte nicht gestartet werden."),  // 138
+      QStringLiteral("Der Gewinn %1 × %2 ist keine endliche Zahl."),  // 139
+      QStringLiteral("Die Summe der Gewinne ist keine endliche Zahl."),  // 140
   };
-  static_assert(kZusatzEnde == 136);
+  static_assert(kZusatzEnde == 141);
   return zeilen;
 }
 
@@ -162,6 +167,13 @@ QString Meldungstabelle::uebersetze(const QString& deutsch) const {
   }();
   const auto i = index.constFind(deutsch);
   return i == index.cend() ? QString() : text(*i);
+}
+
+int Meldungstabelle::indexVon(const QString& text) const {
+  if (text.isEmpty()) return -1;
+  for (int i = 0; i < kZusatzEnde; ++i)
+    if (this->text(i) == text) return i;
+  return -1;
 }
 
 QString Meldungstabelle::text(int index) const {

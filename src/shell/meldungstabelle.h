@@ -72,6 +72,13 @@ class Meldungstabelle {
     kLaedt,                        // a download has begun
     kEmpfangen,                    // "%1": the bytes of the answer
     kFehlgeschlagen,               // "%1": the HTTP status; the reason follows the blank
+    // A hand-off to the desktop that no program took:
+    kDateiNichtGeoeffnetVonProgramm,  // "%1": the file's name, "%2": its folder
+    kAdresseNichtGeoeffnet,        // "%1": the address
+    kProgrammNichtGestartet,       // "%1": the program
+    // The prize evaluation's results that are no finite number:
+    kGewinnNichtEndlich,           // "%1": the count, "%2": the quota
+    kSummeNichtEndlich,            // the total of the prizes
     kZusatzEnde
   };
 
@@ -81,6 +88,8 @@ class Meldungstabelle {
   void ersetzen(const QStringList& zeilen);
   int anzahl() const { return static_cast<int>(zeilen_.size()); }
   const QStringList& zeilen() const { return zeilen_; }
+  // The first index whose text is exactly this one; -1 for an empty text or none.
+  int indexVon(const QString& text) const;
 
   // A German text of our own after the table's 76 lines in this table's language; empty for any
   // other text. The lower layers' messages are looked up this way where they are shown.

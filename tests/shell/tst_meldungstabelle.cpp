@@ -31,7 +31,7 @@ class TstMeldungstabelle : public QObject {
     QTest::newRow("99 eigener Text") << 99 << QString::fromUtf8("'%1' ist kein gültiger Integerwert");
     QTest::newRow("131 eigener Text") << 131 << QStringLiteral("Die Warenkorb-Adresse ist zu lang.");
     QTest::newRow("135 mit Leerzeichen") << 135 << QStringLiteral("Failed : %1 ");
-    QTest::newRow("136") << 136 << QString();
+    QTest::newRow("141") << 141 << QString();
     QTest::newRow("weit dahinter") << 100000 << QString();
     QTest::newRow("negativ") << -1 << QString();
   }
@@ -46,7 +46,7 @@ class TstMeldungstabelle : public QObject {
   // The questions before clearing the tips and after editing the list never show an empty box.
   void eigeneTexte71bis75() {
     const Meldungstabelle t;
-    QCOMPARE(t.anzahl(), 136);
+    QCOMPARE(t.anzahl(), Meldungstabelle::kZusatzEnde);
     for (int i = 71; i <= 75; ++i) QVERIFY2(!t.text(i).trimmed().isEmpty(), qPrintable(QString::number(i)));
   }
 
@@ -62,7 +62,7 @@ class TstMeldungstabelle : public QObject {
     // The texts after the table's 76 lines: an older file without them gives them in German,
     // as does an empty line; a file that holds them gives its own.
     QCOMPARE(t.text(Meldungstabelle::kBerechnungLaeuft), Meldungstabelle::eingebaut().at(80));
-    QCOMPARE(t.text(136), QString());
+    QCOMPARE(t.text(Meldungstabelle::kZusatzEnde), QString());
     datei << QString() << QStringLiteral("line 77");
     t.ersetzen(datei);
     QCOMPARE(t.text(76), Meldungstabelle::eingebaut().at(76));

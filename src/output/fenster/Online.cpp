@@ -93,7 +93,7 @@ void TAbgabeForm::SpeedButton14Click() {
   }
   const Meldungstabelle& m = meldungen();
   if (plattform::dialoge().frage(m.text(Meldungstabelle::kKlickLotseFrage), m.text(Meldungstabelle::kKlickLotseTitel)))
-    plattform::shell().oeffnen(klickskript::kInstallation);
+    plattform::oeffnenOderMelden(klickskript::kInstallation);
 }
 
 void TAbgabeForm::uebergeben(const QString& lenkfix) {
@@ -135,7 +135,8 @@ void TAbgabeForm::uebergeben(const QString& lenkfix) {
     // The script names the tip file by its path: a folder name that Windows-1252 cannot hold
     // makes the script UTF-8 (with its mark), so that the path stays the path.
     plattform::schreibeTextZeilen(pfad, plattform::zerlegeZeilen(skript));
-    plattform::shell().starten(lenkfix, klickskript::parameter(pfad, zahl1, text1, zahl2, text2));
+    // A program that does not start will not start for the next script either.
+    if (!plattform::startenOderMelden(lenkfix, klickskript::parameter(pfad, zahl1, text1, zahl2, text2))) return;
     if (i + 1 < belegungen.size()) plattform::dialoge().nachricht(klickskript::kWeiter);
   }
 }

@@ -198,7 +198,7 @@ class Drucker final : public Berichtsdruck {
     drucker.setDocName(b.name);
     const QPageLayout seite = seitenlayout(b.seiten.front());
     einrichten(drucker, seite);
-    QPrintDialog dialog(&drucker, hauptfenster());
+    QPrintDialog dialog(&drucker, dialogBesitzer());
     if (auto* datei = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) datei->setText(druckdateiname(b.name));
     bool geaendert = false;
     {
@@ -225,7 +225,7 @@ class Drucker final : public Berichtsdruck {
     QPrinter drucker(QPrinter::HighResolution);
     const QPageLayout seite = seitenlayout(s);
     einrichten(drucker, seite);
-    QPageSetupDialog dialog(&drucker, hauptfenster());
+    QPageSetupDialog dialog(&drucker, dialogBesitzer());
     zeigeSeite(dialog, seite);
     if (dialog.exec() != QDialog::Accepted) return false;
     const QPageLayout l = drucker.pageLayout();
