@@ -357,6 +357,9 @@ void TForm1::nachSprachwechsel() {
   Diagramm->anordnen();
   // What the program composed from the message table and the hints, in the new language.
   StatusBar1->neuZusammensetzen();
+  // The calculate button's caption that a run restores is taken afresh by the next run: the
+  // one a run noted before the switch is in the old language. No run goes during a switch.
+  zustand_.Tippsberechnen.clear();
   ziehungsanzeige->neuZusammensetzen();
   Diagramm->titelNeuZusammensetzen();
 }

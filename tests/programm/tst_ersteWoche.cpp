@@ -157,6 +157,13 @@ class TstErsteWoche : public QObject {
     QVERIFY(f.panel(1) != laufDe);
     QCOMPARE(f.text("Label29"), ziehung);
     QCOMPARE(f.text("Label35"), ziehung);
+    // The calculate button keeps the new caption through the next run.
+    const QString berechnen = f.ctl<QPushButton>("BitBtn4")->text();
+    QVERIFY(berechnen != QStringLiteral("Tipps berechnen"));
+    f.klick("BitBtn4");
+    QTRY_VERIFY(!f.form.zustand().Berechnunglaeuft);
+    QCOMPARE(f.ctl<QPushButton>("BitBtn4")->text(), berechnen);
+    f.klick("SpeedButton2");  // the run showed its pool's statistics: the frequency again
     bewege(f.ctl("SpeedButton6"));
     const QString hintEn = f.panel(1);
     QVERIFY(hintEn != QStringLiteral("vorhergehende Ziehung anzeigen"));
