@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 #include "hilfen/fenster/fenstertest.h"
@@ -287,30 +288,33 @@ class TstErsteWoche : public QObject {
     QCOMPARE(f.u.shell().aufrufe.size(), 1);
   }
 
-  // "&Drucken" of the coupon dialog opens the print dialog over the coupon dialog, not over
-  // the main window behind it.
+  // The coupon dialog belongs to the main window it is opened from, and "&Drucken" opens the
+  // print dialog over the coupon dialog, not over the main window behind it.
   void druckdialogGehoertZumSchein() {
-    Fensterumgebung u;
     plattform::setzeBerichtsdruck(nullptr);  // Qt's own print dialog
-    TForm1 form1;
-    TForm8 form8;
-    form1.StartAbschliessen();
-    for (int i = 0; i < 5; ++i) form1.Schein->zeile(1).Zahlen[static_cast<std::size_t>(i)]->setText(QString::number(i + 1));
-    u.dialoge().antworten = {true};  // print this coupon
-    QWidget* eltern = nullptr;
+    Woche f(abwechselnd(kTag, 1));
+    TForm8 form8;  // made after the main window, as the program makes it
+    f.form.StartAbschliessen();
+    f.oeffnen();
+    f.tippe(1, {"1", "2", "3", "4", "5"});
+    f.u.dialoge().antworten = {true};  // print this coupon
+    QWindow* ueberSchein = nullptr;
+    QWidget* ueberDruck = nullptr;
     bool gezeigt = false;
     beimDialog("TForm8", [&](QDialog& schein) {
+      ueberSchein = schein.windowHandle()->transientParent();
       beimDialog("QPrintDialog", [&](QDialog& druck) {
         gezeigt = true;
-        eltern = druck.parentWidget();
+        ueberDruck = druck.parentWidget();
         druck.reject();
       });
       fenstertest::klick(fenstertest::ctl(&schein, "BitBtn1"));
       schein.done(0);
     });
-    fenstertest::klick(fenstertest::ctl(&form1, "SpeedButton27"));
+    f.klick("SpeedButton27");
     QVERIFY(gezeigt);
-    QCOMPARE(eltern, static_cast<QWidget*>(&form8));
+    QCOMPARE(ueberSchein, f.form.windowHandle());
+    QCOMPARE(ueberDruck, static_cast<QWidget*>(&form8));
   }
 
   // The coupon button shows its hint in panel 1 as the other page buttons do.

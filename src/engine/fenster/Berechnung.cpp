@@ -327,7 +327,7 @@ engine::Zahlenwahlergebnis Berechnung::zeigeZahlenwahl() {
   d->Zufall = o_.zustand->M(52);
   d->Stopp = o_.zustand->M(53);
   d->MaxZahl = 55;
-  const int r = d->exec();
+  const int r = plattform::zeigeModal(d);
   d->Zufall = o_.zustand->M(52);
   d->Stopp = o_.zustand->M(53);
   if (r == TForm6::mrOk) return engine::Zahlenwahlergebnis::ok;

@@ -110,7 +110,7 @@ void TAbgabeForm::uebergeben(const QString& lenkfix) {
   q->InitialDir = plattform::Programmpfad() + QStringLiteral("Script");
   q->DefaultExt = QStringLiteral("QZT");
   q->LabeledEdit1->setEditText(vorlage);
-  if (q->exec() != QDialog::Accepted) return;
+  if (plattform::zeigeModal(q) != QDialog::Accepted) return;
 
   vorlage = q->LabeledEdit1->currentText();
   const QString zahl1 = q->LabeledEdit2->text(), text1 = q->LabeledEdit4->text();

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
+#include <QWindow>
 
 namespace plattform {
 namespace {
@@ -236,6 +237,17 @@ QWidget* hauptfenster() { return hauptfensterZeiger(); }
 QWidget* dialogBesitzer() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   return hauptfensterZeiger();
+}
+
+int zeigeModal(QDialog* dialog) {
+  QWidget* besitzer = dialogBesitzer();
+  if (besitzer && besitzer->window() != dialog && !dialog->parentWidget()) {
+    if (QWindow* oben = besitzer->window()->windowHandle()) {
+      dialog->winId();  // the dialog's own window, to hang it on its owner's
+      dialog->windowHandle()->setTransientParent(oben);
+    }
+  }
+  return dialog->exec();
 }
 
 void meldeNichtGeoeffnet(const QString& ziel) {

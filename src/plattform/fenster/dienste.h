@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <memory>
 
+class QDialog;
 class QLocale;
 class QWidget;
 
@@ -95,5 +96,8 @@ QWidget* hauptfenster();
 // The window a dialog opened now belongs to: the modal dialog in front (a dialog opened from it
 // stays above it), else the main window.
 QWidget* dialogBesitzer();
+// Runs a dialog that was made without an owner modally over the window it is opened from (see
+// dialogBesitzer), so that this window can never come between the dialog and the user.
+int zeigeModal(QDialog* dialog);
 
 }  // namespace plattform
