@@ -171,9 +171,12 @@ QString Meldungstabelle::uebersetze(const QString& deutsch) const {
 
 int Meldungstabelle::indexVon(const QString& text) const {
   if (text.isEmpty()) return -1;
-  for (int i = 0; i < kZusatzEnde; ++i)
-    if (this->text(i) == text) return i;
-  return -1;
+  if (!indexGueltig_) {
+    index_.clear();
+    for (int i = kZusatzEnde - 1; i >= 0; --i) index_.insert(this->text(i), i);  // the first index stays
+    indexGueltig_ = true;
+  }
+  return index_.value(text, -1);
 }
 
 QString Meldungstabelle::text(int index) const {
@@ -185,4 +188,7 @@ QString Meldungstabelle::text(int index) const {
   return z.size() > kZeilenlaengeMax ? z.left(kZeilenlaengeMax) : z;
 }
 
-void Meldungstabelle::ersetzen(const QStringList& zeilen) { zeilen_ = zeilen; }
+void Meldungstabelle::ersetzen(const QStringList& zeilen) {
+  zeilen_ = zeilen;
+  indexGueltig_ = false;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -101,4 +102,8 @@ class Meldungstabelle {
 
  private:
   QStringList zeilen_;
+  // Text to first index, made at the first lookup after a change: the status bar asks for
+  // every text it shows.
+  mutable QHash<QString, int> index_;
+  mutable bool indexGueltig_ = false;
 };
