@@ -139,3 +139,8 @@ El programa ya se está ejecutando con los datos de %1.
 Los datos de sorteos contienen un sorteo del %1, un día en el futuro.
 Los datos de sorteos no están ordenados por fecha: el sorteo del %1 está detrás del del %2.
 Se cargan desde el sorteo más reciente hasta hoy; los sorteos ya guardados no se vuelven a añadir.
+Ningún programa pudo abrir el archivo %1. Está en la carpeta %2.
+Ningún programa pudo abrir la dirección %1.
+No se pudo iniciar el programa %1.
+La ganancia %1 × %2 no es un número finito.
+La suma de las ganancias no es un número finito.

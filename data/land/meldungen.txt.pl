@@ -139,3 +139,8 @@ Program już działa z danymi w %1.
 Dane losowań zawierają losowanie z %1, dnia w przyszłości.
 Dane losowań nie są uporządkowane według daty: losowanie z %1 stoi za losowaniem z %2.
 Wczytywanie od najnowszego losowania do dziś; losowania już zapisane nie są dołączane ponownie.
+Żaden program nie mógł otworzyć pliku %1. Znajduje się w folderze %2.
+Żaden program nie mógł otworzyć adresu %1.
+Nie można uruchomić programu %1.
+Wygrana %1 × %2 nie jest liczbą skończoną.
+Suma wygranych nie jest liczbą skończoną.

@@ -209,6 +209,7 @@ void TForm1::baueDiagramm() {
     }
   };
   Rechner->diagrammLeeren = [this] { Diagramm->leeren(); };
+  plattform::verbinde(ziehungsanzeige, &Ziehungsanzeige::historieGeaendert, Diagramm, &Diagrammseite::nachHistorienaenderung);
   Rechner->diagrammAbgleichen = [this] { Diagramm->abgleichen(); };
 }
 
@@ -240,7 +241,17 @@ QString TForm1::Eingabe(int titel, int prompt, const QString& vorgabe) const {
   return plattform::dialoge().eingabe(M(titel), M(prompt), vorgabe);
 }
 
-void TForm1::Statustext(int text, const QString& zusatz) { setzeStatus(1, M(text) + zusatz); }
+void TForm1::Statustext(int text, const QString& zusatz) {
+  setzeStatus(1, std::function<QString()>([this, text, zusatz] { return M(text) + zusatz; }));
+}
+
+void TForm1::setzeStatus(int panel, const QString& text) {
+  const int i = zustand_.Meldungen.indexVon(text);
+  if (i < 0)
+    StatusBar1->setzePanel(panel, text);
+  else
+    StatusBar1->setzePanel(panel, [this, i] { return M(i); });
+}
 
 bool TForm1::schritt(const std::function<void()>& tue) { return plattform::mitMeldung(tue); }
 
@@ -376,6 +387,13 @@ void TForm1::optionenSetzen(const QStringList& items) {
 void TForm1::nachSprachwechsel() {
   Parameter->anordnen();
   Diagramm->anordnen();
+  // What the program composed from the message table and the hints, in the new language.
+  StatusBar1->neuZusammensetzen();
+  // The calculate button's caption that a run restores is taken afresh by the next run: the
+  // one a run noted before the switch is in the old language. No run goes during a switch.
+  zustand_.Tippsberechnen.clear();
+  ziehungsanzeige->neuZusammensetzen();
+  Diagramm->titelNeuZusammensetzen();
 }
 
 void TForm1::FormClose() {
@@ -441,5 +459,5 @@ void TForm1::auswertungClick() {
   f->Meldungen = &zustand_.Meldungen;
   f->Datum = QDateTime(ziehungsanzeige->DateTimePicker1->Datum(), QTime(0, 0));
   f->auswerten(zustand_.Statistik);  // a proxy port that is not a whole number ends the evaluation here
-  f->exec();
+  plattform::zeigeModal(f);
 }

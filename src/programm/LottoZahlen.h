@@ -68,7 +68,10 @@ class TForm1 : public QMainWindow, public Statusanzeige, public Sprachumgebung {
 
   // The ways texts of the message table are shown.
   QString M(int index) const { return zustand_.M(index); }
-  void setzeStatus(int panel, const QString& text) override { StatusBar1->setzePanel(panel, text); }
+  // A text that is one of the message table's is shown as that message: a language switch
+  // gives it in the new language.
+  void setzeStatus(int panel, const QString& text) override;
+  void setzeStatus(int panel, std::function<QString()> text) override { StatusBar1->setzePanel(panel, std::move(text)); }
   void Nachricht(int text) const;                       // plain message, OK
   bool Frage(int text, int titel) const;                // Yes/No; only Yes goes on
   // Two entries with a date or number between them: M(vor) + mitte + M(nach).

@@ -6,7 +6,7 @@
 namespace hinweise {
 namespace {
 using enum Art;
-constexpr std::array<Eintrag, 87> kTabelle{{
+constexpr std::array<Eintrag, 88> kTabelle{{
     // Label30MouseMove
     {"Label28", Label}, {"Label30", Label}, {"Label31", Label}, {"Label32", Label}, {"Label33", Label},
     {"Label34", Label}, {"Label43", Label}, {"Label44", Label}, {"Label46", Label}, {"Label48", Label},
@@ -18,6 +18,7 @@ constexpr std::array<Eintrag, 87> kTabelle{{
     {"SpeedButton7", SpeedButton}, {"SpeedButton8", SpeedButton}, {"SpeedButton9", SpeedButton},
     {"SpeedButton10", SpeedButton}, {"SpeedButton11", SpeedButton}, {"SpeedButton13", SpeedButton},
     {"SpeedButton15", SpeedButton}, {"SpeedButton16", SpeedButton}, {"SpeedButton21", SpeedButton},
+    {"SpeedButton27", SpeedButton},  // "Schein drucken (Test)", a page button like the others
     {"SpeedButton28", SpeedButton}, {"SpeedButton29", SpeedButton}, {"SpeedButton30", SpeedButton},
     {"Standardansicht", SpeedButton}, {"Tipp1Edit", SpeedButton}, {"Tipp2Edit", SpeedButton},
     {"Tipp3Edit", SpeedButton}, {"Tipp4Edit", SpeedButton}, {"Tipp5Edit", SpeedButton},

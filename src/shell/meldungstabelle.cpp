@@ -147,8 +147,13 @@ const QStringList& Meldungstabelle::eingebaut() {
       QStringLiteral("Die Ziehungsdaten enthalten eine Ziehung vom %1, einem Tag in der Zukunft."),  // 138
       QStringLiteral("Die Ziehungsdaten sind nicht nach dem Datum geordnet: Die Ziehung vom %1 steht hinter der vom %2."),  // 139
       QStringLiteral("Geladen wird ab der neuesten Ziehung bis heute; Ziehungen, die schon gespeichert sind, werden nicht noch einmal angehängt."),  // 140
+      QStringLiteral("Kein Programm konnte die Datei %1 öffnen. Sie liegt im Ordner %2."),  // 141
+      QStringLiteral("Kein Programm konnte die Adresse %1 öffnen."),  // 142
+      QStringLiteral("Das Programm %1 konnte nicht gestartet werden."),  // 143
+      QStringLiteral("Der Gewinn %1 × %2 ist keine endliche Zahl."),  // 144
+      QStringLiteral("Die Summe der Gewinne ist keine endliche Zahl."),  // 145
   };
-  static_assert(kZusatzEnde == 141);
+  static_assert(kZusatzEnde == 146);
   return zeilen;
 }
 
@@ -169,6 +174,16 @@ QString Meldungstabelle::uebersetze(const QString& deutsch) const {
   return i == index.cend() ? QString() : text(*i);
 }
 
+int Meldungstabelle::indexVon(const QString& text) const {
+  if (text.isEmpty()) return -1;
+  if (!indexGueltig_) {
+    index_.clear();
+    for (int i = kZusatzEnde - 1; i >= 0; --i) index_.insert(this->text(i), i);  // the first index stays
+    indexGueltig_ = true;
+  }
+  return index_.value(text, -1);
+}
+
 QString Meldungstabelle::text(int index) const {
   if (index < 0) return QString();
   if (index >= kSprachdateiNichtLesbar && index < kZusatzEnde && zeilen_.value(index).isEmpty())
@@ -178,4 +193,7 @@ QString Meldungstabelle::text(int index) const {
   return z.size() > kZeilenlaengeMax ? z.left(kZeilenlaengeMax) : z;
 }
 
-void Meldungstabelle::ersetzen(const QStringList& zeilen) { zeilen_ = zeilen; }
+void Meldungstabelle::ersetzen(const QStringList& zeilen) {
+  zeilen_ = zeilen;
+  indexGueltig_ = false;
+}

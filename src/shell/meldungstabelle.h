@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -77,6 +78,13 @@ class Meldungstabelle {
     kZiehungInZukunft,             // "%1": the history's latest date after today
     kZiehungenUngeordnet,          // "%1": a draw's date, stored after one of "%2", a later date
     kLadenAbNeuesterZiehung,       // what the download does with such a history
+    // A hand-off to the desktop that no program took:
+    kDateiNichtGeoeffnetVonProgramm,  // "%1": the file's name, "%2": its folder
+    kAdresseNichtGeoeffnet,        // "%1": the address
+    kProgrammNichtGestartet,       // "%1": the program
+    // The prize evaluation's results that are no finite number:
+    kGewinnNichtEndlich,           // "%1": the count, "%2": the quota
+    kSummeNichtEndlich,            // the total of the prizes
     kZusatzEnde
   };
 
@@ -86,6 +94,8 @@ class Meldungstabelle {
   void ersetzen(const QStringList& zeilen);
   int anzahl() const { return static_cast<int>(zeilen_.size()); }
   const QStringList& zeilen() const { return zeilen_; }
+  // The first index whose text is exactly this one; -1 for an empty text or none.
+  int indexVon(const QString& text) const;
 
   // A German text of our own after the table's 76 lines in this table's language; empty for any
   // other text. The lower layers' messages are looked up this way where they are shown.
@@ -97,4 +107,8 @@ class Meldungstabelle {
 
  private:
   QStringList zeilen_;
+  // Text to first index, made at the first lookup after a change: the status bar asks for
+  // every text it shows.
+  mutable QHash<QString, int> index_;
+  mutable bool indexGueltig_ = false;
 };

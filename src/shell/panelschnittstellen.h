@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 #include "shell/tippblatt.h"
 #include "shell/ziehung.h"
@@ -17,6 +18,9 @@ class Statusanzeige {
  public:
   virtual ~Statusanzeige() = default;
   virtual void setzeStatus(int panel, const QString& text) = 0;
+  // A text composed from texts a language switch replaces (messages, hints): the switch
+  // composes it again while the panel shows it.
+  virtual void setzeStatus(int panel, std::function<QString()> text) { setzeStatus(panel, text()); }
 };
 
 // The tip checks against the current draw; each returns the best Trefferwert.
@@ -81,8 +85,9 @@ class Ziehungsschritte {
   // The next-draw step on a record already read: it becomes the current draw at that
   // position, is shown, the end date follows; the tips are compared when `vergleichen`.
   virtual void zeigeSchritt(const Ziehung& z, int position, bool vergleichen) = 0;
-  // The draw text of the shown draw (Label29 and its copy Label35) and its sum (Label13).
-  virtual void anzeigeSetzen(const QString& text, const QString& summe) = 0;
+  // The draw text of the shown draw (Label29 and its copy Label35) and its sum (Label13). The
+  // text is composed again when a language switch changes what it is made of.
+  virtual void anzeigeSetzen(std::function<QString()> text, int quersumme) = 0;
 };
 
 // What the tip files, the text list, the coupon and the hand-offs ask of the panels.

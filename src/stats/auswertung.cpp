@@ -6,6 +6,7 @@
 #include "plattform/textdatei.h"
 #include "shell/meldungstabelle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace auswertung {
@@ -105,10 +106,12 @@ Neuberechnung neuberechnen(const std::array<QString, kKlassen>& anzahl, const st
       n.fehler = plattform::keinIntegerwert(anzahl[i]).text();
       return n;
     }
-    // A quota whose prize is beyond every number stops here, as one that does not read.
+    // A prize beyond every number stops here: the message names the product, whose factors
+    // both read.
     const double ergebnis = *q * *a;
     if (!std::isfinite(ergebnis)) {
-      n.fehler = plattform::keinGleitkommawert(quote[i]).text();
+      n.fehler = plattform::uebersetzt(QStringLiteral("Der Gewinn %1 × %2 ist keine endliche Zahl."),
+                                       {anzahl[i].trimmed(), quote[i].trimmed()});
       return n;
     }
     n.ergebnisse << ergebnistext(ergebnis, dezimal);
@@ -123,12 +126,16 @@ Neuberechnung neuberechnen(const std::array<QString, kKlassen>& anzahl, const st
     }
     summe += *wert;
     if (!std::isfinite(summe)) {
-      n.fehler = plattform::keinGleitkommawert(quote[i]).text();
+      n.fehler = plattform::uebersetzt(QStringLiteral("Die Summe der Gewinne ist keine endliche Zahl."));
       return n;
     }
   }
   n.summe = summentext(summe, dezimal);
   return n;
+}
+
+bool enthaeltQuote(const Quotenantwort& antwort) {
+  return std::any_of(antwort.quoten.begin(), antwort.quoten.end(), [](const auto& q) { return q.has_value(); });
 }
 
 QString quotenanfrage(const QString& server, const QDate& datum) {

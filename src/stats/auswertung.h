@@ -75,6 +75,8 @@ struct Quotenantwort {
   std::array<std::optional<double>, kKlassen> quoten{};  // quoten[0] belongs to row 12
 };
 Quotenantwort liesQuotenantwort(const QString& text);
+// At least one quota of the answer reads: an answer of none is no quota, whatever it holds.
+bool enthaeltQuote(const Quotenantwort& antwort);
 
 // The texts of the quota fields of rows 1 to 12 from an answer: the quota or "-".
 std::array<QString, kKlassen> quotenfelder(const Quotenantwort& antwort, QChar dezimal);

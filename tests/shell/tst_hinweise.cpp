@@ -17,9 +17,9 @@ class TstHinweise : public QObject {
       namen.insert(n);
       jeArt[e.art] << n;
     }
-    QCOMPARE(namen.size(), 87);
+    QCOMPARE(namen.size(), 88);
     QCOMPARE(jeArt[hinweise::Art::Label].size(), 14);
-    QCOMPARE(jeArt[hinweise::Art::SpeedButton].size(), 35);
+    QCOMPARE(jeArt[hinweise::Art::SpeedButton].size(), 36);
     QCOMPARE(jeArt[hinweise::Art::BitBtn].size(), 6);
     QCOMPARE(jeArt[hinweise::Art::Button].size(), 4);
     QCOMPARE(jeArt[hinweise::Art::CheckBox].size(), 19);

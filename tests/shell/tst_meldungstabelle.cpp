@@ -51,6 +51,23 @@ class TstMeldungstabelle : public QObject {
     for (int i = 71; i <= 75; ++i) QVERIFY2(!t.text(i).trimmed().isEmpty(), qPrintable(QString::number(i)));
   }
 
+  // A shown text leads back to its message, in the table as it now is: after a new language
+  // the old texts lead nowhere. Of two equal texts the first counts.
+  void indexVon() {
+    Meldungstabelle t;
+    QCOMPARE(t.indexVon(QStringLiteral("Quersumme: ")), 8);
+    QCOMPARE(t.indexVon(QString()), -1);
+    QCOMPARE(t.indexVon(QStringLiteral("kein Text der Tabelle")), -1);
+    QStringList datei;
+    for (int i = 0; i < 76; ++i) datei << QStringLiteral("line %1").arg(i);
+    datei[8] = QStringLiteral("Sum: ");
+    datei[9] = QStringLiteral("Sum: ");
+    t.ersetzen(datei);
+    QCOMPARE(t.indexVon(QStringLiteral("Quersumme: ")), -1);
+    QCOMPARE(t.indexVon(QStringLiteral("Sum: ")), 8);
+    QCOMPARE(t.indexVon(Meldungstabelle::eingebaut().at(Meldungstabelle::kLaedt)), int(Meldungstabelle::kLaedt));
+  }
+
   void ersetzen() {
     Meldungstabelle t;
     QStringList datei;

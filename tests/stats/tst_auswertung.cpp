@@ -117,14 +117,17 @@ class TstAuswertung : public QObject {
                                     << (QStringList{"-16,00"} + QStringList(11, "0,00")) << "-16,00" << "";
     QTest::newRow("Quote zu groß") << QStringList(12, "1") << QStringList{"1E400"} << kKomma << "111111111111"
                                    << QStringList() << QString() << "'1E400' ist kein gültiger Gleitkommawert";
-    // A prize or a total beyond every number stops at the quota that made it, as one that does
-    // not read: no "INF" is shown or read back.
+    // A prize or a total beyond every number stops there: no "INF" is shown or read back, and
+    // the message names the product or the total, not a quota that reads well.
     QTest::newRow("Produkt unendlich") << QStringList{"1", "2"} << QStringList{"1E308", "1E308"} << kKomma
                                        << "110000000000" << QStringList{"1,000000E+308"} << QString()
-                                       << "'1E308' ist kein gültiger Gleitkommawert";
+                                       << QString::fromUtf8("Der Gewinn 2 × 1E308 ist keine endliche Zahl.");
+    QTest::newRow("Produkt 18 × 1e307") << QStringList{"18"} << QStringList{"1,00000000E+307"} << kKomma
+                                        << "100000000000" << QStringList() << QString()
+                                        << QString::fromUtf8("Der Gewinn 18 × 1,00000000E+307 ist keine endliche Zahl.");
     QTest::newRow("Summe unendlich") << QStringList(12, "1") << QStringList{"1E308", "1,5E308"} << kKomma
                                      << "111111111111" << (QStringList{"1,000000E+308", "1,500000E+308"} + QStringList(10, "0,00"))
-                                     << QString() << "'1,5E308' ist kein gültiger Gleitkommawert";
+                                     << QString() << "Die Summe der Gewinne ist keine endliche Zahl.";
   }
   void neuberechnung() {
     QFETCH(QStringList, anzahl);

@@ -192,7 +192,7 @@ QString Berechnung::listenzeile(int i) {
   }
   return zeilen_.at(i);
 }
-void Berechnung::StandardansichtClick() { o_.schein->StandardansichtClick(); }
+void Berechnung::StandardansichtClick() { o_.schein->standardansichtZeigen(); }
 void Berechnung::ListenansichtOhneClick() { o_.schein->ListenansichtOhneClick(); }
 void Berechnung::listeZeigen() { o_.schein->listeZeigen(); }
 
@@ -264,7 +264,14 @@ void Berechnung::setzeBerechnunglaeuft(bool wert) {
 }
 
 QString Berechnung::meldung(int index) { return o_.zustand->M(index); }
-void Berechnung::setzePanel(int panel, const QString& text) { o_.status->setzePanel(panel, text); }
+void Berechnung::setzePanel(int panel, const QString& text) {
+  // The run's own messages (its end among them) follow a later language switch.
+  const Programmzustand* z = o_.zustand;
+  if (const int i = z->Meldungen.indexVon(text); i >= 0)
+    o_.status->setzePanel(panel, [z, i] { return z->M(i); });
+  else
+    o_.status->setzePanel(panel, text);
+}
 void Berechnung::zeichneStatus() { o_.status->repaint(); }
 void Berechnung::zeichneFenster() { o_.fenster->update(); }
 
@@ -320,7 +327,7 @@ engine::Zahlenwahlergebnis Berechnung::zeigeZahlenwahl() {
   d->Zufall = o_.zustand->M(52);
   d->Stopp = o_.zustand->M(53);
   d->MaxZahl = 55;
-  const int r = d->exec();
+  const int r = plattform::zeigeModal(d);
   d->Zufall = o_.zustand->M(52);
   d->Stopp = o_.zustand->M(53);
   if (r == TForm6::mrOk) return engine::Zahlenwahlergebnis::ok;

@@ -56,7 +56,8 @@ void Rueckblickbefehle::SpeedButton13Click() {
   const QString text = plattform::dialoge().eingabe(z.M(35), z.M(36), engine::glueckszahlVorschlag());
   if (const auto zahl = engine::liesGlueckszahl(text)) {
     engine::setzeGlueckszahl(*zahl);
-    o_.status->setzePanel(1, engine::glueckszahlText(z.Meldungen, *zahl));
+    const int n = *zahl;
+    o_.status->setzePanel(1, [&z, n] { return engine::glueckszahlText(z.Meldungen, n); });
   } else {
     plattform::Zufall::Randomize();
   }
@@ -88,7 +89,7 @@ void Rueckblickbefehle::BitBtn9Click() {
   try {
     const int saat = plattform::StrToInt(saattext);
     engine::setzeGlueckszahl(saat);
-    o_.status->setzePanel(1, engine::glueckszahlText(z.Meldungen, saat));
+    o_.status->setzePanel(1, [&z, saat] { return engine::glueckszahlText(z.Meldungen, saat); });
     // The weeks read the history again and again: one read while they go.
     struct Puffer {
       Historienpuffer& h;
@@ -104,7 +105,7 @@ void Rueckblickbefehle::BitBtn9Click() {
     const QString pfad = z.Home + QStringLiteral("Test.txt");
     // A translation's letters that the ANSI code page lacks would turn into '?'.
     plattform::schreibeTextZeilen(pfad, bericht);
-    plattform::shell().oeffnen(pfad);
+    plattform::oeffnenOderMelden(pfad);
   } catch (const Geschlossen&) {
     // Closed during a week: no report, no message; the window closes below.
   } catch (const plattform::Schreibfehler& f) {

@@ -95,7 +95,7 @@ void TAbgabeForm::SpeedButton14Click() {
   }
   const Meldungstabelle& m = meldungen();
   if (plattform::dialoge().frage(m.text(Meldungstabelle::kKlickLotseFrage), m.text(Meldungstabelle::kKlickLotseTitel)))
-    plattform::shell().oeffnen(klickskript::kInstallation);
+    plattform::oeffnenOderMelden(klickskript::kInstallation);
 }
 
 void TAbgabeForm::uebergeben(const QString& lenkfix) {
@@ -112,7 +112,7 @@ void TAbgabeForm::uebergeben(const QString& lenkfix) {
   q->InitialDir = plattform::Programmpfad() + QStringLiteral("Script");
   q->DefaultExt = QStringLiteral("QZT");
   q->LabeledEdit1->setEditText(vorlage);
-  if (q->exec() != QDialog::Accepted) return;
+  if (plattform::zeigeModal(q) != QDialog::Accepted) return;
 
   vorlage = q->LabeledEdit1->currentText();
   const QString zahl1 = q->LabeledEdit2->text(), text1 = q->LabeledEdit4->text();
@@ -137,7 +137,8 @@ void TAbgabeForm::uebergeben(const QString& lenkfix) {
     // The script names the tip file by its path: a folder name that Windows-1252 cannot hold
     // makes the script UTF-8 (with its mark), so that the path stays the path.
     plattform::schreibeTextZeilen(pfad, plattform::zerlegeZeilen(skript));
-    plattform::shell().starten(lenkfix, klickskript::parameter(pfad, zahl1, text1, zahl2, text2));
+    // A program that does not start will not start for the next script either.
+    if (!plattform::startenOderMelden(lenkfix, klickskript::parameter(pfad, zahl1, text1, zahl2, text2))) return;
     if (i + 1 < belegungen.size()) plattform::dialoge().nachricht(klickskript::kWeiter);
   }
 }

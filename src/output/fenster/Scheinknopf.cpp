@@ -4,6 +4,7 @@
 #include "output/scheinuebergabe.h"
 #include "output/tippdatei.h"
 #include "plattform/fenster/befehl.h"
+#include "plattform/fenster/dienste.h"
 #include "plattform/fenster/elemente.h"
 #include "plattform/fenster/steuerelemente.h"
 
@@ -34,5 +35,5 @@ void Scheinknopf::SpeedButton27Click() {
   Form8->TippanzahlMax = 10;
   Form8->MaxEuroZahl = z_.SternenzahlMax;
   Form8->schluessel = QStringLiteral("\\SOFTWARE\\Kestrell\\Zelano");
-  Form8->exec();
+  plattform::zeigeModal(Form8);
 }

@@ -135,6 +135,6 @@ void TForm5::SpeedButton3Click() {
 
 void TForm5::DruckenClick() {
   if (QWidget* f8 = plattform::programmfenster(QStringLiteral("Form8"))) {
-    if (auto* d = qobject_cast<QDialog*>(f8)) d->exec();
+    if (auto* d = qobject_cast<QDialog*>(f8)) plattform::zeigeModal(d);
   }
 }

@@ -87,7 +87,7 @@ void Tippausgabe::SpeedButton16Click() {
 
 void Tippausgabe::GewinnzahlenDblClick() {
   SpeedButton15Click();
-  plattform::shell().bearbeiten(z_.SaveDialog1.FileName);
+  plattform::bearbeitenOderMelden(z_.SaveDialog1.FileName);
 }
 
 void Tippausgabe::BitBtn7Click() {
@@ -96,5 +96,5 @@ void Tippausgabe::BitBtn7Click() {
   const QStringList zeilen = liste ? tippausdruck::zeilen(z_.Meldungen, datum, true, {}, tipps_.listenzeilen())
                                    : tippausdruck::zeilen(z_.Meldungen, datum, false, tipps_.blatt(), {});
   const QString pfad = tippausdruck::schreibe(z_.Home, zeilen);
-  plattform::shell().oeffnen(pfad);  // no program for text files: nothing shows, no message
+  plattform::oeffnenOderMelden(pfad);
 }

@@ -96,7 +96,7 @@ void Uebergaben::SpeedButton17Click() {
       u_.http.trennen();
       const QString datei = plattform::Programmpfad() + QStringLiteral("Meldung.htm");
       plattform::schreibeDateiAtomar(datei, seite);
-      plattform::shell().oeffnen(datei);
+      plattform::oeffnenOderMelden(datei);
       return;
     }
     antwort = warenkorb::kWarenkorbAdresse;
@@ -112,7 +112,9 @@ void Uebergaben::SpeedButton17Click() {
         kaesten[static_cast<size_t>(b)] = i + b < zeilen.size() ? warenkorb::kastenAusListe(zeilen.at(i + b), s)
                                                                 : warenkorb::leererKasten(s);
       const int anzahl = static_cast<int>(std::min<qsizetype>(warenkorb::kProUrl, zeilen.size() - i));
-      plattform::shell().oeffnen(warenkorb::url(vorlage, Art::liste, portal, anzahl, f5->LosNr, spiele(*f5), kaesten));
+      // A browser that took none of the batches will take no further one.
+      if (!plattform::oeffnenOderMelden(warenkorb::url(vorlage, Art::liste, portal, anzahl, f5->LosNr, spiele(*f5), kaesten)))
+        return;
       u_.status.setzeStatus(1, z.M(Meldungstabelle::kWarenkorbPruefen));
       neueLosnummer(*f5);
       plattform::pause(kPauseMs);
@@ -133,7 +135,8 @@ void Uebergaben::SpeedButton17Click() {
   int anzahl = 0;
   const Suffix s1 = warenkorb::suffixFuer(Art::ersteStandard, portal);
   const auto erste = kaestenAb(0, s1, anzahl);
-  plattform::shell().oeffnen(warenkorb::url(vorlage, Art::ersteStandard, portal, anzahl, f5->LosNr, spiele(*f5), erste));
+  if (!plattform::oeffnenOderMelden(warenkorb::url(vorlage, Art::ersteStandard, portal, anzahl, f5->LosNr, spiele(*f5), erste)))
+    return;
   u_.status.setzeStatus(1, z.M(73));
   bool zeile7leer = true;
   for (const QString& t : blatt[6]) zeile7leer = zeile7leer && t.isEmpty();
@@ -142,7 +145,8 @@ void Uebergaben::SpeedButton17Click() {
   neueLosnummer(*f5);
   const Suffix s2 = warenkorb::suffixFuer(Art::zweiteStandard, portal);
   const auto zweite = kaestenAb(6, s2, anzahl);
-  plattform::shell().oeffnen(warenkorb::url(vorlage, Art::zweiteStandard, portal, anzahl, f5->LosNr, spiele(*f5), zweite));
+  if (!plattform::oeffnenOderMelden(warenkorb::url(vorlage, Art::zweiteStandard, portal, anzahl, f5->LosNr, spiele(*f5), zweite)))
+    return;
   u_.status.setzeStatus(1, z.M(73));
 }
 

@@ -248,7 +248,7 @@ class Drucker final : public Berichtsdruck {
     drucker.setDocName(b.name);
     const QPageLayout seite = seitenlayout(b.seiten.front());
     einrichten(drucker, seite);
-    QPrintDialog dialog(&drucker, hauptfenster());
+    QPrintDialog dialog(&drucker, dialogBesitzer());
     if (auto* datei = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) datei->setText(druckdateiname(b.name));
     bool geaendert = false;
     {
@@ -287,7 +287,7 @@ class Drucker final : public Berichtsdruck {
     // change keeps the page as it is.
     const QPageLayout seite = druckerseite(seitenlayout(s), druckerInfo(drucker));
     einrichten(drucker, seite);
-    QPageSetupDialog dialog(&drucker, hauptfenster());
+    QPageSetupDialog dialog(&drucker, dialogBesitzer());
     zeigeSeite(dialog, seite);
     if (dialog.exec() != QDialog::Accepted) return false;
     const QPageLayout l = drucker.pageLayout();

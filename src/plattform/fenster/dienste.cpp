@@ -1,9 +1,11 @@
 #include "plattform/fenster/dienste.h"
 
+#include "plattform/fehler.h"
 #include "plattform/meldung.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -13,16 +15,20 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
+#include <QWindow>
 
 namespace plattform {
 namespace {
 
-QPointer<QWidget>& besitzer() {
+QPointer<QWidget>& hauptfensterZeiger() {
   static QPointer<QWidget> w;
   return w;
 }
+
+QWidget* besitzer() { return dialogBesitzer(); }
 
 QString titelDerAnwendung() { return QApplication::applicationDisplayName(); }
 
@@ -103,17 +109,50 @@ QUrl alsUrl(const QString& ziel) {
 
 class QtShell final : public Shell {
  public:
-  bool oeffnen(const QString& ziel) override { return QDesktopServices::openUrl(alsUrl(ziel)); }
+  ~QtShell() override {
+    // An opener still running at the end is left to itself unheard: nobody is there to tell.
+    for (QProcess* p : laufende_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+      p->disconnect();
+      p->kill();
+      p->waitForFinished(1000);
+    }
+  }
+  bool oeffnen(const QString& ziel) override { return desktopOeffnen(ziel); }
   bool bearbeiten(const QString& datei) override {
     // No "edit" verb here: the editor named by VISUAL or EDITOR when it is a windowed one,
     // else whatever the desktop opens text files with.
     const QString editor = qEnvironmentVariable("VISUAL");
     if (!editor.isEmpty() && QProcess::startDetached(editor, {datei})) return true;
-    return QDesktopServices::openUrl(alsUrl(datei));
+    return desktopOeffnen(datei);
   }
   bool starten(const QString& programm, const QStringList& parameter) override {
     return QProcess::startDetached(programm, parameter);
   }
+
+ private:
+  // The desktop's opener, run so that its verdict is heard: xdg-open ends with a code other than
+  // 0 when no program takes the file or address, and says so only on its error output. It is
+  // not waited for; its end is told when it comes.
+  bool desktopOeffnen(const QString& ziel) {
+    const QUrl url = alsUrl(ziel);
+    const QString oeffner = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (oeffner.isEmpty()) return QDesktopServices::openUrl(url);
+    auto* p = new QProcess(&laufende_);
+    p->setProgram(oeffner);
+    p->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p, [p, ziel](int code, QProcess::ExitStatus art) {
+      p->deleteLater();
+      if (art != QProcess::NormalExit || code != 0) meldeNichtGeoeffnet(ziel);
+    });
+    p->start();
+    if (p->waitForStarted(5000)) return true;
+    p->disconnect();
+    p->deleteLater();
+    return false;
+  }
+  QObject laufende_;
 };
 
 class QtKlang final : public Klang {
@@ -192,7 +231,53 @@ void diensteBeenden() {
   dialogeInstanz().reset();
 }
 
-void setzeHauptfenster(QWidget* w) { besitzer() = w; }
-QWidget* hauptfenster() { return besitzer(); }
+void setzeHauptfenster(QWidget* w) { hauptfensterZeiger() = w; }
+QWidget* hauptfenster() { return hauptfensterZeiger(); }
+
+QWidget* dialogBesitzer() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return hauptfensterZeiger();
+}
+
+int zeigeModal(QDialog* dialog) {
+  QWidget* besitzer = dialogBesitzer();
+  if (besitzer && besitzer->window() != dialog && !dialog->parentWidget()) {
+    if (QWindow* oben = besitzer->window()->windowHandle()) {
+      dialog->winId();  // the dialog's own window, to hang it on its owner's
+      dialog->windowHandle()->setTransientParent(oben);
+    }
+  }
+  return dialog->exec();
+}
+
+void meldeNichtGeoeffnet(const QString& ziel) {
+  const QUrl url = alsUrl(ziel);
+  if (url.isLocalFile()) {
+    const QFileInfo datei(url.toLocalFile());
+    dialoge().nachricht(uebersetzt(QStringLiteral("Kein Programm konnte die Datei %1 öffnen. Sie liegt im Ordner %2."),
+                                   {datei.fileName(), QDir::toNativeSeparators(datei.absolutePath())}));
+  } else {
+    dialoge().nachricht(uebersetzt(QStringLiteral("Kein Programm konnte die Adresse %1 öffnen."), {ziel}));
+  }
+}
+
+bool oeffnenOderMelden(const QString& ziel) {
+  if (shell().oeffnen(ziel)) return true;
+  meldeNichtGeoeffnet(ziel);
+  return false;
+}
+
+bool bearbeitenOderMelden(const QString& datei) {
+  if (shell().bearbeiten(datei)) return true;
+  meldeNichtGeoeffnet(datei);
+  return false;
+}
+
+bool startenOderMelden(const QString& programm, const QStringList& parameter) {
+  if (shell().starten(programm, parameter)) return true;
+  dialoge().nachricht(uebersetzt(QStringLiteral("Das Programm %1 konnte nicht gestartet werden."),
+                                 {QDir::toNativeSeparators(programm)}));
+  return false;
+}
 
 }  // namespace plattform

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <memory>
 
+class QDialog;
 class QLocale;
 class QWidget;
 
@@ -50,6 +51,15 @@ class Klang {
   virtual void spielen(const QString& wavDatei) = 0;
 };
 
+// The hand-offs as the commands use them: a file or address that no program took, or a program
+// that did not start, is told to the user (the file's name and folder, the address, the program).
+// False when the hand-off failed at once; the desktop's opener may still report later.
+bool oeffnenOderMelden(const QString& dateiOderUrl);
+bool bearbeitenOderMelden(const QString& datei);
+bool startenOderMelden(const QString& programm, const QStringList& parameter);
+// The message that no program opened the file or address.
+void meldeNichtGeoeffnet(const QString& dateiOderUrl);
+
 // A filter written "Name|*.a;*.b|Name2|*.c" (name and pattern in turns) as the file dialog's
 // entries "Name (*.a *.b)", "Name2 (*.c)"; a filter without '|' is split at ";;".
 QStringList qtFilter(const QString& filter);
@@ -83,5 +93,11 @@ bool ladeQtUebersetzung(const QStringList& namen);
 // Owner window of message boxes.
 void setzeHauptfenster(QWidget* w);
 QWidget* hauptfenster();
+// The window a dialog opened now belongs to: the modal dialog in front (a dialog opened from it
+// stays above it), else the main window.
+QWidget* dialogBesitzer();
+// Runs a dialog that was made without an owner modally over the window it is opened from (see
+// dialogBesitzer), so that this window can never come between the dialog and the user.
+int zeigeModal(QDialog* dialog);
 
 }  // namespace plattform

@@ -199,6 +199,7 @@ StatusLeiste::StatusLeiste(const QList<int>& breiten, QWidget* eltern) : QStatus
     panels_.append(l);
     rahmen_.append(r);
     texte_.append(QString());
+    komponisten_.append(nullptr);
   }
   passeHoeheAn();
 }
@@ -226,10 +227,31 @@ bool StatusLeiste::eventFilter(QObject* o, QEvent* e) {
 }
 
 void StatusLeiste::setzePanel(int index, const QString& text) {
-  // An unchanged text costs nothing: the hints set it at every mouse move.
-  if (index < 0 || index >= texte_.size() || texte_.at(index) == text) return;
+  if (index < 0 || index >= texte_.size()) return;
+  komponisten_[index] = nullptr;
+  // An unchanged text costs nothing: the run sets its texts at the screen's pace.
+  if (texte_.at(index) == text) return;
   texte_[index] = text;
   zeigeText(index);
+}
+
+void StatusLeiste::setzePanel(int index, std::function<QString()> text) {
+  if (index < 0 || index >= texte_.size() || !text) return;
+  const QString neu = text();
+  komponisten_[index] = std::move(text);
+  if (texte_.at(index) == neu) return;
+  texte_[index] = neu;
+  zeigeText(index);
+}
+
+void StatusLeiste::neuZusammensetzen() {
+  for (int i = 0; i < texte_.size(); ++i) {
+    if (!komponisten_.at(i)) continue;
+    const QString neu = komponisten_.at(i)();
+    if (texte_.at(i) == neu) continue;
+    texte_[i] = neu;
+    zeigeText(i);
+  }
 }
 
 void StatusLeiste::zeigeText(int index) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,10 @@ class StatusLeiste : public QStatusBar {
  public:
   StatusLeiste(const QList<int>& breiten, QWidget* eltern = nullptr);
   void setzePanel(int index, const QString& text);
+  // A text composed from texts that a language switch replaces: composed now, and again by
+  // neuZusammensetzen() until the panel gets another text.
+  void setzePanel(int index, std::function<QString()> text);
+  void neuZusammensetzen();
   QString panel(int index) const;
   int panelAnzahl() const { return static_cast<int>(panels_.size()); }
   QLabel* panelLabel(int index) const { return panels_.value(index); }
@@ -121,6 +126,7 @@ class StatusLeiste : public QStatusBar {
   void zeigeText(int index);
   QList<QLabel*> panels_;
   QStringList texte_;  // whole, as set; a label may show its text shortened
+  QList<std::function<QString()>> komponisten_;
   QList<QWidget*> rahmen_;
 };
 

@@ -5,6 +5,7 @@
 #include "shell/panelschnittstellen.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 Statushinweise::Statushinweise(Statusanzeige& status, QWidget* fenster, QObject* eltern)
@@ -45,7 +46,9 @@ bool Statushinweise::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Statushinweise::zeigeHint(QObject* Sender) {
-  if (auto* w = qobject_cast<QWidget*>(Sender)) status_.setzeStatus(1, plattform::hint(w));
+  // The hint as it stands whenever it is read: a language switch gives the new one.
+  if (auto* w = qobject_cast<QWidget*>(Sender))
+    status_.setzeStatus(1, std::function<QString()>([w = QPointer<QWidget>(w)] { return w ? plattform::hint(w) : QString(); }));
 }
 
 void Statushinweise::Label30MouseMove(QObject* Sender) { zeigeHint(Sender); }

@@ -4,6 +4,7 @@
 
 #include "plattform/fehler.h"
 #include "plattform/fenster/befehl.h"
+#include "plattform/fenster/dienste.h"
 #include "plattform/zufall.h"
 #include "shell/fenster/Tippschein.h"
 #include "shell/fenster/Zahlenwahl.h"
@@ -83,7 +84,7 @@ void Tippeditor::TippEdit(int Anfang, int Ende) {
     d->faerbe(n, TForm6::gelb());
   }
 
-  if (d->exec() != TForm6::mrOk) return;
+  if (plattform::zeigeModal(d) != TForm6::mrOk) return;
 
   std::vector<int> gewaehlt;
   for (int n = 1; n <= Werteliste::kAnzahl && gewaehlt.size() < felder.size(); ++n)

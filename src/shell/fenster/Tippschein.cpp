@@ -350,6 +350,8 @@ void Tippschein::alleTippsLoeschen() {
   if (listenansichtGezeigt()) {
     Gewinnzahlen->clear();
     Gewinne->clear();
+    // The row count and the best result in the status bar are those of the empty list.
+    Listengewinncheck();
     return;
   }
   for (int k = 1; k <= 12; ++k) {
@@ -401,6 +403,14 @@ void Tippschein::zeigeListe(bool an) {
 
 void Tippschein::StandardansichtClick() {
   if (abgelehntWeilBerechnungLaeuft(z_)) return;
+  const bool warListe = listenansichtGezeigt();
+  standardansichtZeigen();
+  // The draw may have changed while the list was shown: the sheet's hits are those of the draw
+  // shown now.
+  if (warListe) Komplettcheck();
+}
+
+void Tippschein::standardansichtZeigen() {
   UpDown8->setMax(12);  // takes the position down to 12 and shows it in Edit80
   zeigeListe(false);
 }
@@ -444,7 +454,8 @@ void Tippschein::SpeedButton28Click() {
   if (abgelehntWeilBerechnungLaeuft(z_)) return;
   const QString datei = listendatei();
   if (!plattform::mitMeldung([&] { plattform::schreibeAnsiZeilen(datei, listenzeilen()); })) return;
-  plattform::shell().bearbeiten(datei);
+  // Without an editor there is nothing to take back: the message names the file to edit.
+  if (!plattform::bearbeitenOderMelden(datei)) return;
   if (!plattform::dialoge().frage(z_.M(74), z_.M(75))) return;
   plattform::mitMeldung([&] { listeErsetzen(listenzeile::liesDatei(datei, listenzeile::Kodierung::ansi)); });
 }

@@ -84,6 +84,8 @@ class Tippschein : public QObject, public Tippvergleicher, public Tippablage, pu
   QString trefferHint(int zeile) const override;
   void ersteZeileSetzen(const Ziehung& z) override;
   void StandardansichtClick();
+  // The sheet shown without its check, for a run that checks it later itself.
+  void standardansichtZeigen();
   void ListenansichtClick();
   void ListenansichtOhneClick();
   // The list boxes shown as they are, nothing appended (a run that ends early in list mode).

@@ -120,7 +120,7 @@ bool Verweise::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Verweise::oeffne(const QString& adresse) {
-  if (hinweise::oeffenbareAdresse(adresse)) plattform::shell().oeffnen(adresse);
+  if (hinweise::oeffenbareAdresse(adresse)) plattform::oeffnenOderMelden(adresse);
 }
 
 void Verweise::Label43Click() { oeffne(Internetseite::urlVorgabe()); }

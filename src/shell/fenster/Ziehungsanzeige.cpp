@@ -140,9 +140,37 @@ Ziehungszeitfilter Ziehungsanzeige::zeitfilter() const { return {Mittag->isCheck
 void Ziehungsanzeige::zeigeSatz(const Ziehung& z, Anzeigeart art, bool ersterVonMehreren) {
   z_.Datum1 = z.datum();
   for (int k = 1; k <= 8; ++k) z_.Zahl[static_cast<std::size_t>(k)] = z.zahl(k);
-  Label29->setText(anzeigetext(z, art, ersterVonMehreren));
-  Label13->setText(z_.M(8) + QLatin1Char(' ') + QString::number(z.quersumme()));
+  zeigeAnzeige([z, art, ersterVonMehreren] { return anzeigetext(z, art, ersterVonMehreren); });
+  zeigeSumme(z.quersumme());
+  anzeigeKopieren();
+}
+
+void Ziehungsanzeige::zeigeAnzeige(std::function<QString()> text) {
+  anzeige29_ = std::move(text);
+  Label29->setText(anzeige29_());
+}
+
+void Ziehungsanzeige::anzeigeKopieren() {
+  anzeige35_ = anzeige29_;
   Label35->setText(Label29->text());
+}
+
+void Ziehungsanzeige::zeigeSumme(int quersumme) {
+  summe_ = quersumme;
+  const QString text = z_.M(8) + QLatin1Char(' ') + QString::number(quersumme);
+  Label13->setText(text);
+  // The whole sum shows at any zoom and in any language: the label takes the room of the
+  // ticket-number label beside it while that one is empty, never more.
+  const int noetig = Label13->fontMetrics().horizontalAdvance(text) + 2 * Label13->margin() + 2;
+  const int grenze = (Losnummer->text().isEmpty() ? Losnummer->geometry().right() + 1 : Losnummer->x()) - Label13->x();
+  const int breite = std::min(std::max(noetig, Label13->width()), grenze);
+  if (breite > Label13->width()) Label13->resize(breite, Label13->height());
+}
+
+void Ziehungsanzeige::neuZusammensetzen() {
+  if (anzeige29_) Label29->setText(anzeige29_());
+  if (anzeige35_) Label35->setText(anzeige35_());
+  if (summe_ >= 0) zeigeSumme(summe_);
 }
 
 void Ziehungsanzeige::endDatumFolgt() { DateTimePicker1->setzeDatum(z_.Datum1); }
@@ -173,12 +201,13 @@ void Ziehungsanzeige::tagZeigen(const QDate& tag) { DateTimePicker1->setzeDatum(
 void Ziehungsanzeige::antwortZeigen(const QString& text) { RichEdit1->setPlainText(text); }
 
 void Ziehungsanzeige::gespeichertZeigen(const QDate& tag) {
-  Label29->setText(plattform::DDDddmmyy(tag) + QStringLiteral("   "));
+  zeigeAnzeige([tag] { return plattform::DDDddmmyy(tag) + QStringLiteral("   "); });
 }
 
 void Ziehungsanzeige::nachDownloadZeigen() {
-  Label35->setText(Label29->text());
+  anzeigeKopieren();
   SpeedButton5Click();
+  emit historieGeaendert();
 }
 
 QDate Ziehungsanzeige::endeDatum() const { return DateTimePicker1->Datum(); }
@@ -223,7 +252,7 @@ void Ziehungsanzeige::zeigeEnddatumsziehung() {
     zeigeSatz(saetze[static_cast<std::size_t>(fund.index)], Anzeigeart::zeigen, fund.index == 0 && saetze.size() >= 2);
   }
   endDatumFolgt();
-  Label35->setText(Label29->text());
+  anzeigeKopieren();
   tipps_.Tippvergleich();
 }
 
@@ -268,10 +297,10 @@ void Ziehungsanzeige::zeigeSchritt(const Ziehung& z, int position, bool vergleic
 QDate Ziehungsanzeige::startDatum() const { return DateTimePicker2->Datum(); }
 QDate Ziehungsanzeige::endDatum() const { return DateTimePicker1->Datum(); }
 
-void Ziehungsanzeige::anzeigeSetzen(const QString& text, const QString& summe) {
-  Label29->setText(text);
-  Label35->setText(text);
-  Label13->setText(summe);
+void Ziehungsanzeige::anzeigeSetzen(std::function<QString()> text, int quersumme) {
+  zeigeAnzeige(std::move(text));
+  anzeigeKopieren();
+  zeigeSumme(quersumme);
 }
 
 void Ziehungsanzeige::BitBtn4Click() {
@@ -282,7 +311,9 @@ void Ziehungsanzeige::BitBtn4Click() {
     const Ziehungsdaten daten = historie();
     daten.ersetzen(ohneTag(daten.lesen(), tagzahl(z_.Datum1)), daten.tempLoeschen());
   });
-  if (ok) SpeedButton5Click();
+  if (!ok) return;
+  SpeedButton5Click();
+  emit historieGeaendert();
 }
 
 void Ziehungsanzeige::BitBtn8Click() {
@@ -314,6 +345,7 @@ void Ziehungsanzeige::BitBtn8Click() {
   if (!ok) return;
   DateTimePicker1->setzeDatum(z_.aktDatum.date());
   SpeedButton5Click();
+  emit historieGeaendert();
 }
 
 void Ziehungsanzeige::SpeedButton8Click() { SpeedButton8->hide(); }

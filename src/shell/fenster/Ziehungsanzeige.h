@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <functional>
 
 #include "shell/panelschnittstellen.h"
 #include "shell/programmzustand.h"
@@ -54,7 +55,9 @@ class Ziehungsanzeige : public QObject, public Downloadanzeige, public Ziehungsw
   QDate endDatum() const override;
   void zeigeZiehungDesEnddatums() override { SpeedButton5Click(); }
   void zeigeSchritt(const Ziehung& z, int position, bool vergleichen) override;
-  void anzeigeSetzen(const QString& text, const QString& summe) override;
+  void anzeigeSetzen(std::function<QString()> text, int quersumme) override;
+  // The draw texts composed again from the message table and the hints (a language switch).
+  void neuZusammensetzen();
 
   // What the draw download shows here.
   void startknoepfe(bool laeuft) override;
@@ -95,11 +98,16 @@ class Ziehungsanzeige : public QObject, public Downloadanzeige, public Ziehungsw
   void downloadGeklickt();
   // Rebuilding the history asks for the download through the menu command that runs it.
   void downloadUeberMenue();
+  // The history file changed (the download's end, a manual entry, a delete) and its draw shows.
+  void historieGeaendert();
 
  private:
   void bauePanel4(QWidget* seite);
   void baueDatenbank(QWidget* seite);
   void zeigeSatz(const Ziehung& z, Anzeigeart art, bool ersterVonMehreren);
+  void zeigeAnzeige(std::function<QString()> text);
+  void anzeigeKopieren();  // Label35 takes what Label29 shows
+  void zeigeSumme(int quersumme);
   void endDatumFolgt();
   void meldeLesefehler(const Ziehungsdaten& daten, const Fundstelle& fund);
   bool abgelehntWeilDownloadLaeuft();
@@ -109,6 +117,10 @@ class Ziehungsanzeige : public QObject, public Downloadanzeige, public Ziehungsw
   Tippvergleicher& tipps_;
   QWidget* fenster_;
   QString gemeldet_;  // the last damage of the history told
+  // How Label29, Label35 and Label13 were composed, so that a language switch composes them again.
+  std::function<QString()> anzeige29_;
+  std::function<QString()> anzeige35_;
+  int summe_ = -1;  // -1: Label13 shows no sum
   // The end date's place in the records last searched: a run looks it up again for every batch
   // in the same shared records.
   std::shared_ptr<const std::vector<Ziehung>> gesucht_;

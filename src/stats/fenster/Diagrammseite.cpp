@@ -238,8 +238,17 @@ void Diagrammseite::setzeDiagrammart(int art) { plattform::setzeTag(BitBtn20, ar
 void Diagrammseite::zeigeDiagrammseite() { PageControl1_->setCurrentWidget(TabSheet5_); }
 
 void Diagrammseite::berechneUndZeige(Statistikart art) {
-  using namespace statistik;
+  if (art == Statistikart::tippverteilung) return;
   plattform::Sanduhr sanduhr;
+  const statistik::Zahlenstatistik s = berechne(art);
+  z_.aktDatum = QDateTime(start_->Datum(), QTime(0, 0));
+  if (art != Statistikart::paare && art != Statistikart::sternUeberfaellige) z_.dfb = ende_->Datum();
+  anzeigen(art, s);
+  if (gezeichnet_) gezeichnet_->ausHistorie = true;
+}
+
+statistik::Zahlenstatistik Diagrammseite::berechne(Statistikart art) {
+  using namespace statistik;
   const Fenster f{start_->Datum(), ende_->Datum()};
   std::vector<Ziehung> saetze;
   if (art == Statistikart::sternUeberfaellige) {
@@ -251,8 +260,6 @@ void Diagrammseite::berechneUndZeige(Statistikart art) {
   } else {
     saetze = z_.historie().lesen();
   }
-  z_.aktDatum = QDateTime(f.start, QTime(0, 0));
-  if (art != Statistikart::paare && art != Statistikart::sternUeberfaellige) z_.dfb = f.ende;
   const Ziehungszeitfilter filter = zeitfilter_();
   Zahlenstatistik s;
   switch (art) {
@@ -286,9 +293,25 @@ void Diagrammseite::berechneUndZeige(Statistikart art) {
       s = sternHaeufigkeit(saetze, f, z_.SternenzahlMax);
       break;
     case Statistikart::tippverteilung:
-      return;
+      break;
   }
-  anzeigen(art, s);
+  return s;
+}
+
+void Diagrammseite::nachHistorienaenderung() {
+  if (!gezeichnet_ || !gezeichnet_->ausHistorie) return;
+  const Statistikart art = gezeichnet_->art;
+  // The command that changed the history has told its own failures; a history that cannot be
+  // read now leaves the chart as it was.
+  try {
+    const statistik::Zahlenstatistik s = berechne(art);
+    if (zeichne(schritt(art, s))) gezeichnet_ = Gezeichnet{art, s, true};
+  } catch (const plattform::Fehler&) {
+  }
+}
+
+void Diagrammseite::titelNeuZusammensetzen() {
+  if (gezeichnet_) Chart1->setUntenTitel(statistik::titel(gezeichnet_->art, gezeichnet_->s, z_.Meldungen));
 }
 
 Diagrammseite::Laufschritt Diagrammseite::schritt(Statistikart art, const statistik::Zahlenstatistik& s) const {
@@ -297,7 +320,10 @@ Diagrammseite::Laufschritt Diagrammseite::schritt(Statistikart art, const statis
 
 void Diagrammseite::anzeigen(Statistikart art, const statistik::Zahlenstatistik& s) {
   const Laufschritt l = schritt(art, s);
-  if (zeichne(l)) gezeigt(art);
+  gezeichnet_.reset();
+  if (!zeichne(l)) return;
+  gezeichnet_ = Gezeichnet{art, s, false};
+  gezeigt(art);
 }
 
 bool Diagrammseite::zeichne(const Laufschritt& l) {
@@ -355,7 +381,10 @@ void Diagrammseite::zeigeStatistik(Statistikart art, const statistik::Zahlenstat
     l.gezeigt = z.bekannteSchritte[k].gezeigt;
     z.schritte.push_back(l);
     ++z.offen;
-    if (l.gezeigt) gezeigt(art);
+    if (l.gezeigt) {
+      gezeichnet_ = Gezeichnet{art, s, false};
+      gezeigt(art);
+    }
     return;
   }
   abgleichen();
@@ -368,7 +397,10 @@ void Diagrammseite::zeigeStatistik(Statistikart art, const statistik::Zahlenstat
   }
   z.schritte.push_back(l);
   z.erwartet = Chart1->stand();
-  if (l.gezeigt) gezeigt(art);
+  if (l.gezeigt) {
+    gezeichnet_ = Gezeichnet{art, s, false};
+    gezeigt(art);
+  }
 }
 
 void Diagrammseite::zyklusBeginnen() {
@@ -400,6 +432,8 @@ void Diagrammseite::leeren() {
   }
   abgleichen();
   pruefeFremd();
+  // The title stays; the bars are gone, so a change of the history draws none again.
+  if (gezeichnet_) gezeichnet_->ausHistorie = false;
   Chart1->serie(2).setAktiv(true);
   Chart1->serie(2).leeren();
   Chart1->serie(1).setAktiv(false);

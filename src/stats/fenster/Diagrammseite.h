@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "plattform/fenster/balkendiagramm.h"
 #include "shell/panelschnittstellen.h"
@@ -98,6 +99,13 @@ class Diagrammseite : public QObject {
   void leeren();
   void abgleichen();
 
+  // The history changed (download, manual entry, delete): the statistic of the history last
+  // shown is counted again over the date window as it stands and drawn where it is, nothing
+  // else changes. A chart of the run's pool or of the tips stays.
+  void nachHistorienaenderung();
+  // The title of the chart shown composed again from the message table (a language switch).
+  void titelNeuZusammensetzen();
+
   // The chart kind the animation redraws, kept as the tag of BitBtn20.
   int diagrammart() const;
   QDate merkdatum;
@@ -145,6 +153,14 @@ class Diagrammseite : public QObject {
   void baueParameter(const Diagrammorte& orte);
   QLabel* verweis(QWidget* neben, const char* name, const QString& text, int dx);
   void berechneUndZeige(statistik::Statistikart art);
+  statistik::Zahlenstatistik berechne(statistik::Statistikart art);
+  // The statistic the chart shows and whether it was counted from the history.
+  struct Gezeichnet {
+    statistik::Statistikart art{};
+    statistik::Zahlenstatistik s;
+    bool ausHistorie = false;
+  };
+  std::optional<Gezeichnet> gezeichnet_;
   void anzeigen(statistik::Statistikart art, const statistik::Zahlenstatistik& s);
   // What a statistic puts on the chart, and whether the chart took it (a refused axis range
   // ends the display).

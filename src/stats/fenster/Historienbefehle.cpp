@@ -30,8 +30,9 @@ class Suche final : public Suchfenster {
 
   void uebernehmen(const Suchstand& st) {
     alsAktuelleZiehung(z_, st.ziehung);
-    s_.anzeigeSetzen(suchanzeige(st.ziehung, t_.trefferHint(1), t_.trefferHint(2)),
-                     z_.M(8) + QLatin1Char(' ') + QString::number(st.ziehung.quersumme()));
+    Tippzeilen* t = &t_;
+    s_.anzeigeSetzen([t, d = st.ziehung] { return suchanzeige(d, t->trefferHint(1), t->trefferHint(2)); },
+                     st.ziehung.quersumme());
     for (int k = 1; k <= 12; ++k)
       if (const int g = st.treffer[static_cast<std::size_t>(k - 1)]; g >= 0) t_.trefferZeigen(k, g);
   }
@@ -185,6 +186,6 @@ void Historienbefehle::BitBtn19Click() {
       fenster.ende(e.ende);
     }
     const QString pfad = schreibeTestbericht(z_.Home, analysebericht(e.tabellen, z_.Meldungen));
-    plattform::shell().oeffnen(pfad);
+    plattform::oeffnenOderMelden(pfad);
   });
 }

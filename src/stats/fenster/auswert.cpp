@@ -205,8 +205,9 @@ void TForm9::SpeedButton2Click() {
   const auto antwort = auswertung::liesQuotenantwort(abruf.text);
   std::array<QString, auswertung::kKlassen> anzahl;
   for (size_t i = 0; i < auswertung::kKlassen; ++i) anzahl[i] = Anzahl[i]->text();
-  // Quotas whose prizes run beyond every number make a damaged answer: it is not taken.
-  if (!abruf.genommen || !auswertung::rechenbar(antwort, anzahl, dezimal)) {
+  // An answer of which no quota reads, or whose prizes run beyond every number, is a damaged
+  // one: it is not taken, and the fields keep what they showed.
+  if (!abruf.genommen || !auswertung::enthaeltQuote(antwort) || !auswertung::rechenbar(antwort, anzahl, dezimal)) {
     StatusBar1->setzePanel(1, plattform::hint(Anzahl[4]));
     return;
   }

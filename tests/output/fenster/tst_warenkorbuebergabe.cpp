@@ -138,6 +138,23 @@ class TstWarenkorbuebergabe : public QObject {
     QCOMPARE(f.form.StatusBar1->panel(1), QString::fromUtf8("Zkontrolujte tip v košíku!!!"));
   }
 
+  // No browser takes the cart: the user reads which address failed, and no further batch, pause
+  // or status of success follows.
+  void ohneBrowser() {
+    Fenster f;
+    QStringList l;
+    for (int i = 1; i <= 13; ++i) l << QStringLiteral("%1\t2\t3\t4\t5").arg(i);
+    f.liste(l);
+    f.form.setzeStatus(1, QStringLiteral("vorher"));
+    f.u.shell().erfolg = false;
+    f.warenkorb();
+    const QStringList u = f.urls();
+    QCOMPARE(u.size(), 1);
+    QCOMPARE(f.meldungen(), QStringList{QStringLiteral("Kein Programm konnte die Adresse %1 öffnen.").arg(u[0])});
+    QCOMPARE(f.pausen, QList<int>{});
+    QCOMPARE(f.form.StatusBar1->panel(1), QStringLiteral("vorher"));
+  }
+
   void kodierterSuffix() {
     Fenster f;
     f.portal(warenkorb::kPortal1);

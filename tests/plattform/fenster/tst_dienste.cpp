@@ -1,6 +1,11 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -234,6 +239,91 @@ class TstDienste : public QObject {
     klang().spielen(lang);
     QVERIFY2(uhr.elapsed() < 1500, qPrintable(QString::number(uhr.elapsed())));
     QTest::qWait(200);
+  }
+
+  // A message box, question or input box belongs to the modal dialog it was opened from, so
+  // that the dialog's owner cannot come between them; with no dialog open, to the main window.
+  void dialogeGehoerenZumOffenenDialog() {
+    QWidget haupt;
+    setzeHauptfenster(&haupt);
+    QDialog schein(&haupt);
+    QWidget* besitzerAussen = nullptr;
+    QWidget* besitzerNachricht = nullptr;
+    QWidget* besitzerFrage = nullptr;
+    beimDialog([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      QVERIFY(box);
+      besitzerAussen = box->parentWidget();
+      box->button(QMessageBox::Ok)->click();
+    });
+    dialoge().nachricht(QStringLiteral("aussen"));
+    QTimer::singleShot(0, &schein, [&] {
+      beimDialog([&](QWidget* w) {
+        besitzerNachricht = w->parentWidget();
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+      });
+      dialoge().nachricht(QStringLiteral("innen"));
+      beimDialog([&](QWidget* w) {
+        besitzerFrage = w->parentWidget();
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
+      });
+      dialoge().frage(QStringLiteral("innen?"), QStringLiteral("t"));
+      schein.done(0);
+    });
+    schein.exec();
+    setzeHauptfenster(nullptr);
+    QCOMPARE(besitzerAussen, &haupt);
+    QCOMPARE(besitzerNachricht, &schein);
+    QCOMPARE(besitzerFrage, &schein);
+  }
+
+  // The real shell hands a file or address to the desktop's opener (xdg-open, here a stand-in
+  // script first on PATH) without waiting for it; when the opener ends with a failure, the user
+  // is told which file and where it lies, or which address. A success says nothing.
+  void oeffnerMeldetFehlschlag_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("adresse");
+    QTest::newRow("Datei, kein Programm") << 3 << false;
+    QTest::newRow("Adresse, kein Programm") << 4 << true;
+    QTest::newRow("Datei, geöffnet") << 0 << false;
+  }
+  void oeffnerMeldetFehlschlag() {
+    QFETCH(int, code);
+    QFETCH(bool, adresse);
+    QTemporaryDir ordner;
+    const QString protokoll = ordner.filePath(QStringLiteral("aufruf.txt"));
+    {
+      QFile skript(ordner.filePath(QStringLiteral("xdg-open")));
+      QVERIFY(skript.open(QIODevice::WriteOnly));
+      skript.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n").arg(protokoll).arg(code).toUtf8());
+      skript.close();
+      skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner);
+    }
+    const QByteArray pfadVorher = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(ordner.path()) + ':' + pfadVorher);
+    auto* aufgezeichnet = new SkriptDialoge;
+    setzeDialoge(std::unique_ptr<Dialoge>(aufgezeichnet));
+    setzeShell(nullptr);
+    const QString datei = ordner.filePath(QStringLiteral("Tipp.txt"));
+    const QString ziel = adresse ? QStringLiteral("https://www.kestrell.example/") : datei;
+    QVERIFY(shell().oeffnen(ziel));
+    QTRY_VERIFY(QFile::exists(protokoll));
+    if (code != 0) {
+      const QString erwartet =
+          adresse ? QStringLiteral("Kein Programm konnte die Adresse https://www.kestrell.example/ öffnen.")
+                  : QStringLiteral("Kein Programm konnte die Datei Tipp.txt öffnen. Sie liegt im Ordner %1.")
+                        .arg(QDir::toNativeSeparators(ordner.path()));
+      QTRY_COMPARE(aufgezeichnet->texte(), QStringList{erwartet});
+    } else {
+      QTest::qWait(200);
+      QCOMPARE(aufgezeichnet->texte(), QStringList());
+    }
+    QFile aufruf(protokoll);
+    QVERIFY(aufruf.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(aufruf.readAll()), ziel);
+    qputenv("PATH", pfadVorher);
+    setzeShell(nullptr);
+    setzeDialoge(nullptr);
   }
 
   void doublesZeichnenAuf() {

@@ -219,6 +219,9 @@ class TstAuswert : public QObject {
     QTest::addColumn<QString>("panel1");
     QTest::newRow("404") << QByteArray() << "Failed : 404 Not Found" << "konnte Quote nicht laden";
     QTest::newRow("ohne Semikolon") << QByteArray("Quoten folgen") << "Received 13 bytes" << "konnte Quote nicht laden";
+    // Fields of which no quota reads are no quotas: no "Quote ... geladen" over twelve "-".
+    QTest::newRow("keine Quote lesbar") << QByteArray("Unsinn;Unsinn;Unsinn;") << "Received 21 bytes"
+                                        << "konnte Quote nicht laden";
     // Prizes beyond every number make the answer a damaged one: nothing of it is taken, and no
     // conversion message about "INF" comes.
     QByteArray riesig = "20240115,1,2,3,4,5;10,90;";
@@ -425,6 +428,17 @@ class TstAuswert : public QObject {
     QCOMPARE(d.quote(3)->text(), QStringLiteral("1234,56"));
     QCOMPARE(d.form.Label20->text(), QStringLiteral("10256638,10"));
     QVERIFY(d.form.SpeedButton2->isEnabled());
+  }
+
+  // A prize beyond every number from two readable factors: the message names the product,
+  // not the quota, and no result or total shows "INF".
+  void gewinnNichtEndlich() {
+    Sprache s(QLocale::German, QLocale::Germany);
+    Dialog d;
+    d.anzahl(1)->setText(QStringLiteral("18"));
+    d.quote(1)->setText(QStringLiteral("1,00000000E+307"));
+    QCOMPARE(d.meldungen(), QStringList{QString::fromUtf8("Der Gewinn 18 × 1,00000000E+307 ist keine endliche Zahl.")});
+    QVERIFY(!d.form.Label20->text().contains(QLatin1String("INF"), Qt::CaseInsensitive));
   }
 
   // Made after the main window, it joins the window list after it and follows its zoom.
