@@ -21,7 +21,6 @@
 #include <algorithm>
 
 namespace {
-constexpr qint64 kStatusAbstandNs = 50'000'000;
 // Handling input costs a system call or more, so the run handles it at most this often; a
 // person cannot tell half a millisecond.
 constexpr qint64 kEingabeAbstandNs = 500'000;
@@ -30,8 +29,10 @@ constexpr qint64 kEingabeAbstandNs = 500'000;
 constexpr int kKandidatenJeUhrzeit = 8;
 }
 
-Berechnung::Berechnung(const Berechnungsorte& orte, QObject* eltern) : QObject(eltern), o_(orte), lauf_(*this) {
+Berechnung::Berechnung(const Berechnungsorte& orte, QObject* eltern)
+    : QObject(eltern), o_(orte), lauf_(*this), takt_(new Zeichentakt(orte.fenster, this)) {
   o_.fenster->installEventFilter(this);
+  takt_->vorDemZeichnen = [this] { vorDemZeichnen(); };
   // The lines read are kept up to the first line that changed since.
   QAbstractItemModel* m = o_.schein->Gewinnzahlen->model();
   const auto ab = [this](int zeile) { zeilenGelesen_ = std::min(zeilenGelesen_, std::max(0, zeile)); };
@@ -45,7 +46,7 @@ Berechnung::Berechnung(const Berechnungsorte& orte, QObject* eltern) : QObject(e
 
 template <class F>
 void Berechnung::befehl(F&& f) {
-  if (tiefe_ == 0) diagrammUhr_.invalidate();
+  const Zeichentakt::Takt takt(*takt_);
   ++tiefe_;
   // The run reads the history for each batch and each draw step: one read while it goes.
   ++o_.zustand->historienpuffer.an;
@@ -256,11 +257,12 @@ void Berechnung::setzeBerechnunglaeuft(bool wert) {
   entsperren_ = !wert && tiefe_ > 0;
   if (wert) {
     uhr_.start();
-    statusZeit_ = eingabeZeit_ = 0;
+    eingabeZeit_ = 0;
     ohneUhr_ = 0;
-    statusFaellig_ = false;
     kandidatGezeigt_ = true;
   }
+  // The rows counted so far join the list's lines at the finish, which follows.
+  tippsImLauf_ = 0;
 }
 
 QString Berechnung::meldung(int index) { return o_.zustand->M(index); }
@@ -281,12 +283,10 @@ void Berechnung::zeigeTippUebersicht() { o_.PageControl1->setCurrentWidget(o_.Ta
 
 void Berechnung::zeigeStatistik(engine::Topfstatistik art, const statistik::Zahlenstatistik& s) {
   o_.PageControl1->setCurrentWidget(o_.TabSheet5);
-  // The window shows the chart page at most every 50 ms; a statistic not drawn then may wait.
-  const bool zeichnen = !diagrammUhr_.isValid() || diagrammUhr_.nsecsElapsed() >= kStatusAbstandNs;
+  // The chart page is shown at the window's ticks only; a statistic not drawn then may wait.
+  const bool zeichnen = takt_->faellig();
   if (imDiagramm) imDiagramm(art, s, !zeichnen);
-  if (!zeichnen) return;
-  o_.fenster->repaint();
-  diagrammUhr_.start();
+  if (zeichnen) takt_->zeichnen();
 }
 
 void Berechnung::leereDiagramm() {
@@ -328,13 +328,16 @@ engine::Zahlenwahlergebnis Berechnung::zeigeZahlenwahl() {
   return engine::Zahlenwahlergebnis::abbruch;
 }
 
-void Berechnung::zeigeKandidat() {
-  setzePanel(1, engine::kandidatenstatus(kandidatT_, kandidatReihe_, kandidatQs_, o_.zustand->M(28)));
-  o_.status->repaint();
-  o_.fenster->update();
-  kandidatGezeigt_ = true;
-  statusFaellig_ = false;
-  statusZeit_ = uhr_.nsecsElapsed();
+void Berechnung::vorDemZeichnen() {
+  // What changes per candidate or per position is set once per paint: the newest candidate
+  // and the count of tips so far (the list's lines with this run's filled rows, as the finish
+  // counts them). The run's end writes its own texts.
+  if (o_.zustand->Berechnunglaeuft && !kandidatGezeigt_) {
+    setzePanel(1, engine::kandidatenstatus(kandidatT_, kandidatReihe_, kandidatQs_, o_.zustand->M(28)));
+    kandidatGezeigt_ = true;
+  }
+  if (lauf_.laeuft()) setzePanel(0, engine::zeilenstatus(listenzeilen() + tippsImLauf_));
+  abgleichen();
 }
 
 void Berechnung::kandidat(int t, const std::array<int, 8>& reihe, int qs) {
@@ -342,21 +345,17 @@ void Berechnung::kandidat(int t, const std::array<int, 8>& reihe, int qs) {
   kandidatReihe_ = reihe;
   kandidatQs_ = qs;
   kandidatGezeigt_ = false;
-  if (statusFaellig_) zeigeKandidat();
 }
 
-void Berechnung::positionsende(int) {
-  // The position's last candidate shows once its 50 ms are up, like any other; the run's end
-  // writes its own text into the panel.
-  const qint64 jetzt = uhr_.nsecsElapsed();
-  if (!kandidatGezeigt_ && jetzt - statusZeit_ >= kStatusAbstandNs) zeigeKandidat();
+void Berechnung::positionsende(int t) {
+  if (!o_.schein->zeile(t).Zahlen[0]->text().isEmpty()) ++tippsImLauf_;
   // Input that came during the position reaches the next position's gate.
-  eingabenJetzt(jetzt);
+  eingabenJetzt(uhr_.nsecsElapsed());
 }
 
 void Berechnung::eingabenJetzt(qint64 jetzt) {
   eingabeZeit_ = jetzt;
-  if (jetzt - statusZeit_ >= kStatusAbstandNs) statusFaellig_ = true;
+  takt_->zeichneWennFaellig();
   abgleichen();
   QCoreApplication::processEvents();
 }

@@ -97,7 +97,11 @@ void Rueckblickbefehle::BitBtn9Click() {
         if (--h.an == 0) h = Historienpuffer{};
       }
     } puffer(z.historienpuffer);
-    const engine::Rueckblick r = engine::wochenschleife(*this, saattext, start, QDate::currentDate());
+    const engine::Rueckblick r = [&] {
+      // The weeks paint at the screen's pace, as the batches of one list run do.
+      const Zeichentakt::Takt takt(rechner_.zeichentakt());
+      return engine::wochenschleife(*this, saattext, start, QDate::currentDate());
+    }();
     const QStringList bericht = engine::rueckblickbericht(r, schein.UpDown8->Position(), z.Meldungen);
     ziehungen.RichEdit1->clear();
     for (const QString& zeile : bericht) ziehungen.RichEdit1->appendPlainText(zeile);
