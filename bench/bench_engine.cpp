@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "demodaten.h"
@@ -296,9 +297,13 @@ int main(int argc, char** argv) {
       h.form.Schein->UpDown8->setPosition(l.anzahl);
       plattform::Zufall::RandSeed = 4711u;
       QElapsedTimer t;
+      timespec c0{}, c1{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
       t.start();
       QTest::mouseClick(h.form.Schein->BitBtn4, Qt::LeftButton);
       mal.push_back(ms(t));
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
+      fprintf(stderr, "TMP cpu %.0f ms wall %.0f\n", (c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6, mal.back());
       const QStringList z = h.form.Schein->listenzeilen();
       if (runde > 0 && z != zeilen) {
         std::printf("%s: run %d gives another list\n", l.name, runde + 1);

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Handling input costs a system call or more, so the run handles it at most this often; a
@@ -33,6 +34,14 @@ Berechnung::Berechnung(const Berechnungsorte& orte, QObject* eltern)
     : QObject(eltern), o_(orte), lauf_(*this), takt_(new Zeichentakt(orte.fenster, this)) {
   o_.fenster->installEventFilter(this);
   takt_->vorDemZeichnen = [this] { vorDemZeichnen(); };
+  // The chart and the sheet as the run left them, before the window is seen again; the
+  // back-test's weeks are one such stretch.
+  takt_->amEnde = [this] {
+    try {
+      abgleichen();
+    } catch (...) {
+    }
+  };
   // The lines read are kept up to the first line that changed since.
   QAbstractItemModel* m = o_.schein->Gewinnzahlen->model();
   const auto ab = [this](int zeile) { zeilenGelesen_ = std::min(zeilenGelesen_, std::max(0, zeile)); };
@@ -55,13 +64,6 @@ void Berechnung::befehl(F&& f) {
     ~Ende() {
       Historienpuffer& h = b->o_.zustand->historienpuffer;
       if (--h.an == 0) h = Historienpuffer{};
-      // The chart as the run left it, before the window is seen again.
-      if (b->tiefe_ == 1) {
-        try {
-          b->abgleichen();
-        } catch (...) {
-        }
-      }
       if (--b->tiefe_ == 0 && b->schliessen_) {
         b->schliessen_ = false;
         // The close that came during the run: now the settings store the restored options.
@@ -279,10 +281,23 @@ void Berechnung::sanduhr(bool an) {
     QGuiApplication::restoreOverrideCursor();
 }
 
-void Berechnung::zeigeTippUebersicht() { o_.PageControl1->setCurrentWidget(o_.TabSheet1); }
+void Berechnung::zeigeTippUebersicht() { zeigeSeite(o_.TabSheet1); }
+
+void Berechnung::zeigeSeite(QWidget* seite) {
+  // While the window paints at its ticks, a page is switched to only when something can see
+  // it: a batch goes to the chart and back, and nobody needs to see that.
+  seite_ = seite;
+  if (!takt_->imTakt()) seiteZeigen();
+}
+
+void Berechnung::seiteZeigen() {
+  if (!seite_) return;
+  QWidget* s = std::exchange(seite_, nullptr);
+  if (o_.PageControl1->currentWidget() != s) o_.PageControl1->setCurrentWidget(s);
+}
 
 void Berechnung::zeigeStatistik(engine::Topfstatistik art, const statistik::Zahlenstatistik& s) {
-  o_.PageControl1->setCurrentWidget(o_.TabSheet5);
+  zeigeSeite(o_.TabSheet5);
   // The chart page is shown at the window's ticks only; a statistic not drawn then may wait.
   const bool zeichnen = takt_->faellig();
   if (imDiagramm) imDiagramm(art, s, !zeichnen);
@@ -294,6 +309,7 @@ void Berechnung::leereDiagramm() {
 }
 
 void Berechnung::abgleichen() {
+  seiteZeigen();
   if (entsperren_) {
     entsperren_ = false;
     o_.schein->nurLesen(false);

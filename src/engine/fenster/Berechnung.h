@@ -141,4 +141,8 @@ class Berechnung : public QObject, public engine::Laufumgebung {
   QStringList zeilen_;
   int zeilenGelesen_ = 0;
   void abgleichen();
+  // The page the run asked for last, not yet shown.
+  QWidget* seite_ = nullptr;
+  void zeigeSeite(QWidget* seite);
+  void seiteZeigen();
 };

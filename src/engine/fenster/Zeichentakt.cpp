@@ -18,12 +18,15 @@ Zeichentakt::Zeichentakt(QWidget* fenster, QObject* eltern) : QObject(eltern), f
   fenster_->installEventFilter(this);
 }
 
-Zeichentakt::Takt::Takt(Zeichentakt& z) : z_(z) { ++z_.tiefe_; }
+Zeichentakt::Takt::Takt(Zeichentakt& z) : z_(z) {
+  if (z_.tiefe_++ == 0) z_.uhr_.start();
+}
 
 Zeichentakt::Takt::~Takt() {
   if (--z_.tiefe_ > 0) return;
   z_.wecker_.stop();
   z_.uhr_.invalidate();
+  if (z_.amEnde) z_.amEnde();
   if (z_.wartet_) {
     // The repaint manager posts no new request while the held one is pending: this one ends it.
     z_.wartet_ = false;
@@ -43,7 +46,7 @@ void Zeichentakt::zeichnen() {
 }
 
 void Zeichentakt::wecken() {
-  const qint64 restMs = faellig() ? 0 : (kAbstandNs - uhr_.nsecsElapsed() + 999'999) / 1'000'000;
+  const qint64 restMs = std::max<qint64>(0, (kAbstandNs - uhr_.nsecsElapsed() + 999'999) / 1'000'000);
   wecker_.start(static_cast<int>(restMs));
 }
 

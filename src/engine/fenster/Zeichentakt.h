@@ -19,8 +19,9 @@ class Zeichentakt : public QObject {
 
   Zeichentakt(QWidget* fenster, QObject* eltern);
 
-  // One long command; they nest. When the outermost ends, the window paints what waits as the
-  // event loop comes to it.
+  // One long command; they nest. The first tick comes an interval after the outermost began,
+  // so a short command paints once, after it. When the outermost ends, the hook amEnde runs
+  // and the window paints what waits as the event loop comes to it.
   class Takt {
    public:
     explicit Takt(Zeichentakt& z);
@@ -33,8 +34,8 @@ class Zeichentakt : public QObject {
   };
 
   bool imTakt() const { return tiefe_ > 0; }
-  // The next tick is due: nothing painted yet in this command, or its interval is up.
-  bool faellig() const { return !uhr_.isValid() || uhr_.nsecsElapsed() >= kAbstandNs; }
+  // The next tick is due: its interval is up.
+  bool faellig() const { return uhr_.isValid() && uhr_.nsecsElapsed() >= kAbstandNs; }
   // A tick now: the hook, then one paint of what waits.
   void zeichnen();
   void zeichneWennFaellig() {
@@ -42,6 +43,7 @@ class Zeichentakt : public QObject {
   }
 
   std::function<void()> vorDemZeichnen;
+  std::function<void()> amEnde;  // must not throw
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -53,7 +55,7 @@ class Zeichentakt : public QObject {
   int tiefe_ = 0;
   bool frei_ = false;    // the tick's own paint goes through
   bool wartet_ = false;  // an update request was held back
-  QElapsedTimer uhr_;    // since the last tick
+  QElapsedTimer uhr_;    // since the last tick or the outermost command's start
   // Brings a held paint at its tick where the command handles no input of its own, e.g. while
   // a message box of it is open.
   QTimer wecker_;

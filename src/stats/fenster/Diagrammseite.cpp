@@ -335,10 +335,11 @@ bool Diagrammseite::zeichne(const Laufschritt& l) {
   return true;
 }
 
-void Diagrammseite::gezeigt(Statistikart art) {
+void Diagrammseite::gezeigt(Statistikart art, bool seite) {
   const statistik::Anzeigeregel regel = statistik::anzeigeregel(art);
   // While a generation run is going, the extra-number chart leaves the page where it is.
-  if (regel.seiteWechseln && !(art == Statistikart::sternUeberfaellige && z_.Berechnunglaeuft)) zeigeDiagrammseite();
+  if (seite && regel.seiteWechseln && !(art == Statistikart::sternUeberfaellige && z_.Berechnunglaeuft))
+    zeigeDiagrammseite();
   if (regel.statusDatum) status_.setzeStatus(0, plattform::kurzesDatum(ende_->Datum()));
   if (regel.diagrammart != 0) setzeDiagrammart(regel.diagrammart);
 }
@@ -355,7 +356,7 @@ void Diagrammseite::zeigeStatistik(Statistikart art, const statistik::Zahlenstat
     l.gezeigt = z.bekannteSchritte[k].gezeigt;
     z.schritte.push_back(l);
     ++z.offen;
-    if (l.gezeigt) gezeigt(art);
+    if (l.gezeigt) gezeigt(art, false);
     return;
   }
   abgleichen();
@@ -368,7 +369,7 @@ void Diagrammseite::zeigeStatistik(Statistikart art, const statistik::Zahlenstat
   }
   z.schritte.push_back(l);
   z.erwartet = Chart1->stand();
-  if (l.gezeigt) gezeigt(art);
+  if (l.gezeigt) gezeigt(art, false);
 }
 
 void Diagrammseite::zyklusBeginnen() {
