@@ -36,11 +36,13 @@ Berechnung::Berechnung(const Berechnungsorte& orte, QObject* eltern)
   takt_->vorDemZeichnen = [this] { vorDemZeichnen(); };
   // The chart and the sheet as the run left them, before the window is seen again; the
   // back-test's weeks are one such stretch.
+  takt_->amAnfang = [this] { o_.schein->listeAufschieben(true); };
   takt_->amEnde = [this] {
     try {
       abgleichen();
     } catch (...) {
     }
+    o_.schein->listeAufschieben(false);
   };
   // The lines read are kept up to the first line that changed since.
   QAbstractItemModel* m = o_.schein->Gewinnzahlen->model();
@@ -199,10 +201,7 @@ void Berechnung::StandardansichtClick() { o_.schein->StandardansichtClick(); }
 void Berechnung::ListenansichtOhneClick() { o_.schein->ListenansichtOhneClick(); }
 void Berechnung::listeZeigen() { o_.schein->listeZeigen(); }
 
-void Berechnung::setzeListeSichtbar(bool sichtbar) {
-  o_.schein->Gewinnzahlen->setVisible(sichtbar);
-  o_.schein->Gewinne->setVisible(sichtbar);
-}
+void Berechnung::setzeListeSichtbar(bool sichtbar) { o_.schein->setzeListenboxen(sichtbar); }
 
 bool Berechnung::SpeedButton5Click() {
   o_.ziehungen->SpeedButton5Click();
@@ -310,6 +309,7 @@ void Berechnung::leereDiagramm() {
 
 void Berechnung::abgleichen() {
   seiteZeigen();
+  o_.schein->listeAnwenden();
   if (entsperren_) {
     entsperren_ = false;
     o_.schein->nurLesen(false);

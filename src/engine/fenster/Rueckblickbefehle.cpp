@@ -81,8 +81,7 @@ void Rueckblickbefehle::BitBtn9Click() {
   // own run only, never the list with the rows of earlier weeks.
   Tippschein& schein = *o_.schein;
   const bool listeVorher = schein.listenansichtGezeigt();
-  schein.Gewinnzahlen->setVisible(false);
-  schein.Gewinne->setVisible(false);
+  schein.setzeListenboxen(false);
 
   const QString saattext = plattform::dialoge().eingabe(z.M(35), z.M(36), engine::saatVorgabe());
   try {
@@ -114,8 +113,7 @@ void Rueckblickbefehle::BitBtn9Click() {
   } catch (...) {
     plattform::dialoge().nachricht(z.M(46));
   }
-  schein.Gewinnzahlen->setVisible(listeVorher);
-  schein.Gewinne->setVisible(listeVorher);
+  schein.setzeListenboxen(listeVorher);
   if (listeVorher) schein.Listengewinncheck();
   auswahl->setChecked(auswahlVorher);
   laeuft_ = false;
@@ -136,8 +134,7 @@ bool Rueckblickbefehle::eventFilter(QObject* o, QEvent* e) {
 
 void Rueckblickbefehle::lauf() {
   rechner_.Label28Click();
-  o_.schein->Gewinnzahlen->setVisible(false);
-  o_.schein->Gewinne->setVisible(false);
+  o_.schein->setzeListenboxen(false);
   if (geschlossen_) throw Geschlossen{};
 }
 

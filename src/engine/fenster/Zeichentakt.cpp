@@ -19,7 +19,9 @@ Zeichentakt::Zeichentakt(QWidget* fenster, QObject* eltern) : QObject(eltern), f
 }
 
 Zeichentakt::Takt::Takt(Zeichentakt& z) : z_(z) {
-  if (z_.tiefe_++ == 0) z_.uhr_.start();
+  if (z_.tiefe_++ > 0) return;
+  z_.uhr_.start();
+  if (z_.amAnfang) z_.amAnfang();
 }
 
 Zeichentakt::Takt::~Takt() {

@@ -20,8 +20,8 @@ class Zeichentakt : public QObject {
   Zeichentakt(QWidget* fenster, QObject* eltern);
 
   // One long command; they nest. The first tick comes an interval after the outermost began,
-  // so a short command paints once, after it. When the outermost ends, the hook amEnde runs
-  // and the window paints what waits as the event loop comes to it.
+  // so a short command paints once, after it. When the outermost ends, the window paints what
+  // waits as the event loop comes to it.
   class Takt {
    public:
     explicit Takt(Zeichentakt& z);
@@ -43,7 +43,9 @@ class Zeichentakt : public QObject {
   }
 
   std::function<void()> vorDemZeichnen;
-  std::function<void()> amEnde;  // must not throw
+  // When the outermost command begins and ends; neither may throw.
+  std::function<void()> amAnfang;
+  std::function<void()> amEnde;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
