@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 #include "demodaten.h"
@@ -145,6 +144,44 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// A list built in the core batch by batch, as the calculate button builds it, from an empty list.
+struct Kernliste {
+  double ms = 0;
+  QStringList zeilen;
+  int stapel = 0, kandidaten = 0;
+};
+Kernliste kernliste(const std::vector<Ziehung>& saetze, int anzahl, bool vorgaben) {
+  Testlauf env;
+  vorbereiten(env, saetze);
+  if (!vorgaben) {
+    env.p.UpDown3 = 4;
+    env.p.UpDown9 = 0;
+  }
+  env.liste = true;
+  env.UpDown8Max = 6500;
+  env.UpDown8 = anzahl;
+  plattform::Zufall::RandSeed = 4711u;
+  Generierung g(env);
+  QElapsedTimer t;
+  t.start();
+  g.BrechnungStart();
+  return {ms(t), env.zeilen, env.komplettchecks, env.eingaben};
+}
+
+// The sheet of twelve in the core, defaults.
+double kernschein(const std::vector<Ziehung>& saetze, const QDate& ende) {
+  Testlauf env;
+  vorbereiten(env, saetze);
+  env.dtp1 = ende;
+  env.UpDown8 = 12;
+  plattform::Zufall::RandSeed = 4711u;
+  Generierung g(env);
+  QElapsedTimer t;
+  t.start();
+  g.Label28Click();
+  return ms(t);
+}
+
 // A main window over the history, shown and on the screen as a user sees it; the history is
 // written before the window is built, which reads it. The dates are set once the window has
 // gone through its show, which sets the end date to today.
@@ -175,6 +212,7 @@ int nichtGezeigt() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
   const std::vector<Ziehung> demo5500 = demo(2760);
   const std::vector<Ziehung> demo20000 = demo(10000);
   std::printf("histories: %zu and %zu records\n", demo5500.size(), demo20000.size());
@@ -213,7 +251,7 @@ int main(int argc, char** argv) {
   std::printf("sheet of 12, defaults, 50000 candidates: core %.1f ms, reference %.1f ms\n", kern[2], ref[2]);
   std::printf("ratio core/reference: %.2f\n", kern[2] / ref[2]);
 
-  // Long lists, built batch by batch as the calculate button does; the median of three each.
+  // Long lists, built batch by batch as the calculate button does, in the core.
   struct Liste {
     const char* name;
     const std::vector<Ziehung>* saetze;
@@ -224,47 +262,28 @@ int main(int argc, char** argv) {
   const std::vector<Liste> listen{{"6000-tip list, demo history", &demo5500, 6000, false, true},
                                   {"1000-tip list, defaults, demo history", &demo5500, 1000, true, true},
                                   {"6500-tip list, 20000-record history", &demo20000, 6500, false, false}};
-  std::vector<double> kernlisten;
-  std::vector<QStringList> kernzeilen;
   for (const Liste& l : listen) {
-    Testlauf env;
-    vorbereiten(env, *l.saetze);
-    if (!l.vorgaben) {
-      env.p.UpDown3 = 4;
-      env.p.UpDown9 = 0;
-    }
-    env.liste = true;
-    env.UpDown8Max = 6500;
-    env.UpDown8 = l.anzahl;
-    std::vector<double> mal;
-    for (int runde = 0; runde < (l.imFenster ? 3 : 1); ++runde) {
-      env.zeilen.clear();
-      env.komplettchecks = env.eingaben = 0;
-      plattform::Zufall::RandSeed = 4711u;
-      Generierung g(env);
-      QElapsedTimer t;
-      t.start();
-      g.BrechnungStart();
-      mal.push_back(ms(t));
-    }
-    kernlisten.push_back(median(mal));
-    kernzeilen.push_back(env.zeilen);
-    std::printf("%s: %lld lines in %.0f ms (%d batches, %d candidates)\n", l.name, static_cast<long long>(env.zeilen.size()),
-                median(mal), env.komplettchecks, env.eingaben);
+    if (l.imFenster) continue;
+    const Kernliste k = kernliste(*l.saetze, l.anzahl, l.vorgaben);
+    std::printf("%s: %lld lines in %.0f ms (%d batches, %d candidates)\n", l.name, static_cast<long long>(k.zeilen.size()), k.ms,
+                k.stapel, k.kandidaten);
   }
 
-  // The same through the main window, shown on the platform the bench runs on, as a user
-  // waits for it: started with BitBtn4, a new window for each run. The rows are printed (the
+  // The same runs through the main window, shown on the platform the bench runs on, as a user
+  // waits for it: started with BitBtn4, a new window for each list. Each window run follows a
+  // core run of the same history, options and seed, so that both meet the machine's load of
+  // the moment; the medians of both are set against each other. The rows are printed (the
   // lists as a checksum), so that a change of the window's side can be checked for the same
   // results.
   {
-    // The sheet: median of 5 runs on the same window, as the core's; the first run also pays
-    // for what the window sets up once (fonts, the chart's first layout).
+    // The sheet: median of 5 runs on the same window; the first run also pays for what the
+    // window sets up once (fonts, the chart's first layout).
     Hauptfenster h(demo5500, demo5500.back().datum());
     if (!h.gezeigt) return nichtGezeigt();
     h.form.Schein->UpDown8->setPosition(12);
-    std::vector<double> mal;
+    std::vector<double> mal, kernmal;
     for (int runde = 0; runde < 5; ++runde) {
+      kernmal.push_back(kernschein(demo5500, demo5500.back().datum()));
       plattform::Zufall::RandSeed = 4711u;
       QElapsedTimer t;
       t.start();
@@ -278,15 +297,18 @@ int main(int argc, char** argv) {
       for (QLineEdit* e : h.form.Schein->zeile(k).Zahlen) z << e->text();
       reihen << z.join(QLatin1Char(' '));
     }
-    std::printf("sheet of 12, defaults, through the shown window: %.1f ms (first run %.1f ms), %.2f times the core run (rows %s)\n",
-                median(mal), mal0, median(mal) / kern[2], qPrintable(reihen.join(QStringLiteral(", "))));
+    std::printf("sheet of 12, defaults, through the shown window: %.1f ms (first run %.1f ms), core %.1f ms, %.2f times the core "
+                "run (rows %s)\n",
+                median(mal), mal0, median(kernmal), median(mal) / median(kernmal), qPrintable(reihen.join(QStringLiteral(", "))));
   }
-  for (std::size_t i = 0; i < listen.size(); ++i) {
-    const Liste& l = listen[i];
+  for (const Liste& l : listen) {
     if (!l.imFenster) continue;
-    std::vector<double> mal;
+    std::vector<double> mal, kernmal;
     QStringList zeilen;
+    Kernliste kern;
     for (int runde = 0; runde < 3; ++runde) {
+      kern = kernliste(*l.saetze, l.anzahl, l.vorgaben);
+      kernmal.push_back(kern.ms);
       Hauptfenster h(*l.saetze, l.saetze->back().datum());
       if (!h.gezeigt) return nichtGezeigt();
       if (!l.vorgaben) {
@@ -297,13 +319,9 @@ int main(int argc, char** argv) {
       h.form.Schein->UpDown8->setPosition(l.anzahl);
       plattform::Zufall::RandSeed = 4711u;
       QElapsedTimer t;
-      timespec c0{}, c1{};
-      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
       t.start();
       QTest::mouseClick(h.form.Schein->BitBtn4, Qt::LeftButton);
       mal.push_back(ms(t));
-      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
-      fprintf(stderr, "TMP cpu %.0f ms wall %.0f\n", (c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6, mal.back());
       const QStringList z = h.form.Schein->listenzeilen();
       if (runde > 0 && z != zeilen) {
         std::printf("%s: run %d gives another list\n", l.name, runde + 1);
@@ -311,10 +329,11 @@ int main(int argc, char** argv) {
       }
       zeilen = z;
     }
-    std::printf("%s through the shown window: %.0f ms (runs %.0f, %.0f, %.0f), %.2f times the core list run "
-                "(%lld lines, checksum %08x, %s the core's list)\n",
-                l.name, median(mal), mal[0], mal[1], mal[2], median(mal) / kernlisten[i], static_cast<long long>(zeilen.size()),
-                static_cast<unsigned>(qHash(zeilen.join(QLatin1Char('\n')))), zeilen == kernzeilen[i] ? "same as" : "NOT");
+    std::printf("%s: core %.0f ms (runs %.0f, %.0f, %.0f; %lld lines, %d batches, %d candidates); through the shown window "
+                "%.0f ms (runs %.0f, %.0f, %.0f), %.2f times the core (checksum %08x, %s the core's list)\n",
+                l.name, median(kernmal), kernmal[0], kernmal[1], kernmal[2], static_cast<long long>(kern.zeilen.size()), kern.stapel,
+                kern.kandidaten, median(mal), mal[0], mal[1], mal[2], median(mal) / median(kernmal),
+                static_cast<unsigned>(qHash(zeilen.join(QLatin1Char('\n')))), zeilen == kern.zeilen ? "same as" : "NOT");
   }
   // The back-test over 52 weeks through the shown window (BitBtn9, scripted answers), three
   // times, beside 52 core runs over the same weeks (three times): the generator takes the seed
@@ -340,17 +359,7 @@ int main(int argc, char** argv) {
       }
       bericht = b;
       double kernwochen = 0;
-      for (int w = 0; w < 52; ++w) {
-        Testlauf env;
-        vorbereiten(env, demo5500);
-        env.dtp1 = start.addDays(7 * w);
-        env.UpDown8 = 12;
-        plattform::Zufall::RandSeed = 4711u;
-        Generierung g(env);
-        t.restart();
-        g.Label28Click();
-        kernwochen += ms(t);
-      }
+      for (int w = 0; w < 52; ++w) kernwochen += kernschein(demo5500, start.addDays(7 * w));
       kernmal.push_back(kernwochen);
     }
     std::printf("back-test, 52 weeks through the shown window: %.0f ms (runs %.0f, %.0f, %.0f); 52 core runs over the same "
