@@ -200,6 +200,26 @@ struct Hauptfenster {
   }
 };
 
+// A click on a button of the shown window, timed as the user waits for it: to the command's
+// end, and on to the window painted with its result (its last paint comes when the event loop
+// is back). What the window had still to paint before is painted first, outside the time.
+struct Klickzeit {
+  double ende = 0, gemalt = 0;
+};
+Klickzeit klickBisGemalt(QWidget* knopf) {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  QElapsedTimer t;
+  t.start();
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  Klickzeit k;
+  k.ende = ms(t);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  k.gemalt = ms(t);
+  return k;
+}
+
 // A figure through a window that is not on the screen would hide what the user waits for.
 int nichtGezeigt() {
   std::printf("the main window was not shown on the platform %s: no figure through the window\n",
@@ -281,14 +301,13 @@ int main(int argc, char** argv) {
     Hauptfenster h(demo5500, demo5500.back().datum());
     if (!h.gezeigt) return nichtGezeigt();
     h.form.Schein->UpDown8->setPosition(12);
-    std::vector<double> mal, kernmal;
+    std::vector<double> mal, gemalt, kernmal;
     for (int runde = 0; runde < 5; ++runde) {
       kernmal.push_back(kernschein(demo5500, demo5500.back().datum()));
       plattform::Zufall::RandSeed = 4711u;
-      QElapsedTimer t;
-      t.start();
-      QTest::mouseClick(h.form.Schein->BitBtn4, Qt::LeftButton);
-      mal.push_back(ms(t));
+      const Klickzeit k = klickBisGemalt(h.form.Schein->BitBtn4);
+      mal.push_back(k.ende);
+      gemalt.push_back(k.gemalt);
     }
     const double mal0 = mal.front();
     QStringList reihen;
@@ -298,12 +317,13 @@ int main(int argc, char** argv) {
       reihen << z.join(QLatin1Char(' '));
     }
     std::printf("sheet of 12, defaults, through the shown window: %.1f ms (first run %.1f ms), core %.1f ms, %.2f times the core "
-                "run (rows %s)\n",
-                median(mal), mal0, median(kernmal), median(mal) / median(kernmal), qPrintable(reihen.join(QStringLiteral(", "))));
+                "run; painted after %.1f ms, %.2f times (rows %s)\n",
+                median(mal), mal0, median(kernmal), median(mal) / median(kernmal), median(gemalt), median(gemalt) / median(kernmal),
+                qPrintable(reihen.join(QStringLiteral(", "))));
   }
   for (const Liste& l : listen) {
     if (!l.imFenster) continue;
-    std::vector<double> mal, kernmal;
+    std::vector<double> mal, gemalt, kernmal;
     QStringList zeilen;
     Kernliste kern;
     for (int runde = 0; runde < 3; ++runde) {
@@ -318,10 +338,9 @@ int main(int argc, char** argv) {
       h.form.Schein->listenansichtBeimStart();
       h.form.Schein->UpDown8->setPosition(l.anzahl);
       plattform::Zufall::RandSeed = 4711u;
-      QElapsedTimer t;
-      t.start();
-      QTest::mouseClick(h.form.Schein->BitBtn4, Qt::LeftButton);
-      mal.push_back(ms(t));
+      const Klickzeit k = klickBisGemalt(h.form.Schein->BitBtn4);
+      mal.push_back(k.ende);
+      gemalt.push_back(k.gemalt);
       const QStringList z = h.form.Schein->listenzeilen();
       if (runde > 0 && z != zeilen) {
         std::printf("%s: run %d gives another list\n", l.name, runde + 1);
@@ -330,9 +349,11 @@ int main(int argc, char** argv) {
       zeilen = z;
     }
     std::printf("%s: core %.0f ms (runs %.0f, %.0f, %.0f; %lld lines, %d batches, %d candidates); through the shown window "
-                "%.0f ms (runs %.0f, %.0f, %.0f), %.2f times the core (checksum %08x, %s the core's list)\n",
+                "%.0f ms (runs %.0f, %.0f, %.0f), %.2f times the core; painted after %.0f ms, %.2f times (checksum %08x, %s the "
+                "core's list)\n",
                 l.name, median(kernmal), kernmal[0], kernmal[1], kernmal[2], static_cast<long long>(kern.zeilen.size()), kern.stapel,
-                kern.kandidaten, median(mal), mal[0], mal[1], mal[2], median(mal) / median(kernmal),
+                kern.kandidaten, median(mal), mal[0], mal[1], mal[2], median(mal) / median(kernmal), median(gemalt),
+                median(gemalt) / median(kernmal),
                 static_cast<unsigned>(qHash(zeilen.join(QLatin1Char('\n')))), zeilen == kern.zeilen ? "same as" : "NOT");
   }
   // The back-test over 52 weeks through the shown window (BitBtn9, scripted answers), three
@@ -341,17 +362,16 @@ int main(int argc, char** argv) {
   {
     const QDate neuester = demo5500.back().datum();
     const QDate start = neuester.addDays(-51 * 7);
-    std::vector<double> mal, kernmal;
+    std::vector<double> mal, gemalt, kernmal;
     QStringList bericht;
     for (int runde = 0; runde < 3; ++runde) {
       Hauptfenster h(demo5500, start);
       if (!h.gezeigt) return nichtGezeigt();
       h.form.Schein->UpDown8->setPosition(12);
       h.u.dialoge().antworten = {true, QStringLiteral("4711")};
-      QElapsedTimer t;
-      t.start();
-      QTest::mouseClick(h.form.findChild<QPushButton*>("BitBtn9"), Qt::LeftButton);
-      mal.push_back(ms(t));
+      const Klickzeit k = klickBisGemalt(h.form.findChild<QPushButton*>("BitBtn9"));
+      mal.push_back(k.ende);
+      gemalt.push_back(k.gemalt);
       const QStringList b = plattform::ausAnsi(Testumgebung::lies(h.u.home() + "Test.txt")).split(QStringLiteral("\r\n"));
       if (runde > 0 && b != bericht) {
         std::printf("back-test: run %d gives another report\n", runde + 1);
@@ -363,8 +383,9 @@ int main(int argc, char** argv) {
       kernmal.push_back(kernwochen);
     }
     std::printf("back-test, 52 weeks through the shown window: %.0f ms (runs %.0f, %.0f, %.0f); 52 core runs over the same "
-                "weeks: %.0f ms; %.2f times the core runs\n",
-                median(mal), mal[0], mal[1], mal[2], median(kernmal), median(mal) / median(kernmal));
+                "weeks: %.0f ms; %.2f times the core runs; painted after %.0f ms, %.2f times\n",
+                median(mal), mal[0], mal[1], mal[2], median(kernmal), median(mal) / median(kernmal), median(gemalt),
+                median(gemalt) / median(kernmal));
     std::printf("back-test report: %s\n", qPrintable(bericht.join(QStringLiteral(" | ")).simplified()));
   }
   return 0;

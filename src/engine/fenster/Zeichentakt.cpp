@@ -10,10 +10,12 @@ Zeichentakt::Zeichentakt(QWidget* fenster, QObject* eltern) : QObject(eltern), f
   wecker_.setTimerType(Qt::PreciseTimer);
   connect(&wecker_, &QTimer::timeout, this, [this] {
     if (tiefe_ == 0 || !wartet_) return;
-    if (faellig())
+    if (!faellig()) return wecken();
+    // A timer's slot must let no exception out; what failed shows again at the run's own tick.
+    try {
       zeichnen();
-    else
-      wecken();
+    } catch (...) {
+    }
   });
   fenster_->installEventFilter(this);
 }
