@@ -34,8 +34,9 @@ Berechnung::Berechnung(const Berechnungsorte& orte, QObject* eltern)
     : QObject(eltern), o_(orte), lauf_(*this), takt_(new Zeichentakt(orte.fenster, this)) {
   o_.fenster->installEventFilter(this);
   takt_->vorDemZeichnen = [this] { vorDemZeichnen(); };
-  // The chart and the sheet as the run left them, before the window is seen again; the
-  // back-test's weeks are one such stretch.
+  // While a command goes, the list view's boxes wait for a paint like the pages do; at its end
+  // the chart, the sheet, the page and the boxes are as the run left them before the window
+  // is seen again. The back-test's weeks are one such stretch.
   takt_->amAnfang = [this] { o_.schein->listeAufschieben(true); };
   takt_->amEnde = [this] {
     try {
