@@ -1,6 +1,7 @@
 // The generation run in the core over plain values: a sheet of twelve tips with the default
 // options beside a tight reference loop (same pool, same seed, same rules, 64-bit masks),
-// and long list runs with the history rules on.
+// and long list runs with the history rules on; then the same runs through the main window,
+// shown on the bench's platform (offscreen by default, xcb under Xvfb).
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -138,11 +139,100 @@ Referenzergebnis referenz(const Zahlentopf& topf, const std::array<Maske, 3>& zi
 
 double ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// A list built in the core batch by batch, as the calculate button builds it, from an empty list.
+struct Kernliste {
+  double ms = 0;
+  QStringList zeilen;
+  int stapel = 0, kandidaten = 0;
+};
+Kernliste kernliste(const std::vector<Ziehung>& saetze, int anzahl, bool vorgaben) {
+  Testlauf env;
+  vorbereiten(env, saetze);
+  if (!vorgaben) {
+    env.p.UpDown3 = 4;
+    env.p.UpDown9 = 0;
+  }
+  env.liste = true;
+  env.UpDown8Max = 6500;
+  env.UpDown8 = anzahl;
+  plattform::Zufall::RandSeed = 4711u;
+  Generierung g(env);
+  QElapsedTimer t;
+  t.start();
+  g.BrechnungStart();
+  return {ms(t), env.zeilen, env.komplettchecks, env.eingaben};
+}
+
+// The sheet of twelve in the core, defaults.
+double kernschein(const std::vector<Ziehung>& saetze, const QDate& ende) {
+  Testlauf env;
+  vorbereiten(env, saetze);
+  env.dtp1 = ende;
+  env.UpDown8 = 12;
+  plattform::Zufall::RandSeed = 4711u;
+  Generierung g(env);
+  QElapsedTimer t;
+  t.start();
+  g.Label28Click();
+  return ms(t);
+}
+
+// A main window over the history, shown and on the screen as a user sees it; the history is
+// written before the window is built, which reads it. The dates are set once the window has
+// gone through its show, which sets the end date to today.
+struct Hauptfenster {
+  Fensterumgebung u;
+  bool geschrieben;
+  TForm1 form;
+  bool gezeigt = false;
+  Hauptfenster(const std::vector<Ziehung>& saetze, const QDate& ende)
+      : geschrieben((Testumgebung::schreibe(u.home() + "ZahlenQV.dat", alsDatei(saetze)), true)) {
+    form.show();
+    gezeigt = QTest::qWaitForWindowExposed(&form);
+    QTest::qWait(100);
+    form.findChild<plattform::DatumsWahl*>("DateTimePicker1")->setzeDatum(ende);
+    form.findChild<plattform::DatumsWahl*>("DateTimePicker2")->setzeDatum(QDate(2018, 2, 7));
+  }
+};
+
+// A click on a button of the shown window, timed as the user waits for it: to the command's
+// end, and on to the window painted with its result (its last paint comes when the event loop
+// is back). What the window had still to paint before is painted first, outside the time.
+struct Klickzeit {
+  double ende = 0, gemalt = 0;
+};
+Klickzeit klickBisGemalt(QWidget* knopf) {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  QElapsedTimer t;
+  t.start();
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  Klickzeit k;
+  k.ende = ms(t);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  k.gemalt = ms(t);
+  return k;
+}
+
+// A figure through a window that is not on the screen would hide what the user waits for.
+int nichtGezeigt() {
+  std::printf("the main window was not shown on the platform %s: no figure through the window\n",
+              qPrintable(QGuiApplication::platformName()));
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
   const std::vector<Ziehung> demo5500 = demo(2760);
   const std::vector<Ziehung> demo20000 = demo(10000);
   std::printf("histories: %zu and %zu records\n", demo5500.size(), demo20000.size());
@@ -181,116 +271,121 @@ int main(int argc, char** argv) {
   std::printf("sheet of 12, defaults, 50000 candidates: core %.1f ms, reference %.1f ms\n", kern[2], ref[2]);
   std::printf("ratio core/reference: %.2f\n", kern[2] / ref[2]);
 
-  // Long lists, built batch by batch as the calculate button does.
+  // Long lists, built batch by batch as the calculate button does, in the core.
   struct Liste {
     const char* name;
     const std::vector<Ziehung>* saetze;
     int anzahl;
+    bool vorgaben;  // the default options, else UpDown3 4 and UpDown9 0
+    bool imFenster;
   };
-  double kernliste = 0;
-  for (const Liste& l : {Liste{"6000-tip list, demo history", &demo5500, 6000},
-                         Liste{"6500-tip list, 20000-record history", &demo20000, 6500}}) {
-    Testlauf env;
-    vorbereiten(env, *l.saetze);
-    env.p.UpDown3 = 4;
-    env.p.UpDown9 = 0;
-    env.liste = true;
-    env.UpDown8Max = 6500;
-    env.UpDown8 = l.anzahl;
-    // The demo list three times, its median the figure the window's run is set against.
-    std::vector<double> mal;
-    for (int runde = 0; runde < (kernliste == 0 ? 3 : 1); ++runde) {
-      env.zeilen.clear();
-      env.komplettchecks = env.eingaben = 0;
-      plattform::Zufall::RandSeed = 4711u;
-      Generierung g(env);
-      QElapsedTimer t;
-      t.start();
-      g.BrechnungStart();
-      mal.push_back(ms(t));
-    }
-    std::sort(mal.begin(), mal.end());
-    if (kernliste == 0) kernliste = mal[mal.size() / 2];
-    std::printf("%s: %lld lines in %.0f ms (%d batches, %d candidates)\n", l.name, static_cast<long long>(env.zeilen.size()),
-                mal[mal.size() / 2], env.komplettchecks, env.eingaben);
+  const std::vector<Liste> listen{{"6000-tip list, demo history", &demo5500, 6000, false, true},
+                                  {"1000-tip list, defaults, demo history", &demo5500, 1000, true, true},
+                                  {"6500-tip list, 20000-record history", &demo20000, 6500, false, false}};
+  for (const Liste& l : listen) {
+    if (l.imFenster) continue;
+    const Kernliste k = kernliste(*l.saetze, l.anzahl, l.vorgaben);
+    std::printf("%s: %lld lines in %.0f ms (%d batches, %d candidates)\n", l.name, static_cast<long long>(k.zeilen.size()), k.ms,
+                k.stapel, k.kandidaten);
   }
-  // The same through the offscreen main window, started with BitBtn4. The rows are printed (the
-  // list as a checksum), so that a change of the window's side can be checked for the same results.
-  for (int art = 0; art < 2; ++art) {
-    Fensterumgebung u;
-    Testumgebung::schreibe(u.home() + "ZahlenQV.dat", alsDatei(demo5500));
-    TForm1 form;
-    form.findChild<plattform::DatumsWahl*>("DateTimePicker1")->setzeDatum(demo5500.back().datum());
-    form.findChild<plattform::DatumsWahl*>("DateTimePicker2")->setzeDatum(QDate(2018, 2, 7));
-    if (art == 0) {
-      form.Schein->UpDown8->setPosition(12);
-    } else {
-      form.Parameter->UpDown3->setPosition(4);
-      form.Parameter->UpDown9->setPosition(0);
-      form.Schein->listenansichtBeimStart();
-      form.Schein->UpDown8->setPosition(6000);
-    }
-    // The sheet: median of 5 runs on the same window, as the core's; the first run also pays
-    // for what the window sets up once (fonts, the chart's first layout).
-    std::vector<double> mal;
-    for (int runde = 0; runde < (art == 0 ? 5 : 1); ++runde) {
+
+  // The same runs through the main window, shown on the platform the bench runs on, as a user
+  // waits for it: started with BitBtn4, a new window for each list. Each window run follows a
+  // core run of the same history, options and seed, so that both meet the machine's load of
+  // the moment; the medians of both are set against each other. The rows are printed (the
+  // lists as a checksum), so that a change of the window's side can be checked for the same
+  // results.
+  {
+    // The sheet: median of 5 runs on the same window; the first run also pays for what the
+    // window sets up once (fonts, the chart's first layout).
+    Hauptfenster h(demo5500, demo5500.back().datum());
+    if (!h.gezeigt) return nichtGezeigt();
+    h.form.Schein->UpDown8->setPosition(12);
+    std::vector<double> mal, gemalt, kernmal;
+    for (int runde = 0; runde < 5; ++runde) {
+      kernmal.push_back(kernschein(demo5500, demo5500.back().datum()));
       plattform::Zufall::RandSeed = 4711u;
-      QElapsedTimer t;
-      t.start();
-      QTest::mouseClick(form.Schein->BitBtn4, Qt::LeftButton);
-      mal.push_back(ms(t));
+      const Klickzeit k = klickBisGemalt(h.form.Schein->BitBtn4);
+      mal.push_back(k.ende);
+      gemalt.push_back(k.gemalt);
     }
     const double mal0 = mal.front();
-    std::sort(mal.begin(), mal.end());
-    const double fenster = mal[mal.size() / 2];
-    const QStringList zeilen = form.Schein->listenzeilen();
-    if (art == 0) {
-      QStringList reihen;
-      for (int k = 1; k <= 12; ++k) {
-        QStringList z;
-        for (QLineEdit* e : form.Schein->zeile(k).Zahlen) z << e->text();
-        reihen << z.join(QLatin1Char(' '));
-      }
-      std::printf("sheet of 12, defaults, through the window: %.1f ms (first run %.1f ms), %.2f times the core run (rows %s)\n", fenster, mal0,
-                  fenster / kern[2], qPrintable(reihen.join(QStringLiteral(", "))));
-    } else {
-      std::printf("6000-tip list through the window: %.0f ms, %.2f times the core list run (%lld lines, checksum %08x)\n",
-                  fenster, fenster / kernliste, static_cast<long long>(zeilen.size()),
-                  static_cast<unsigned>(qHash(zeilen.join(QLatin1Char('\n')))));
+    QStringList reihen;
+    for (int k = 1; k <= 12; ++k) {
+      QStringList z;
+      for (QLineEdit* e : h.form.Schein->zeile(k).Zahlen) z << e->text();
+      reihen << z.join(QLatin1Char(' '));
     }
+    std::printf("sheet of 12, defaults, through the shown window: %.1f ms (first run %.1f ms), core %.1f ms, %.2f times the core "
+                "run; painted after %.1f ms, %.2f times (rows %s)\n",
+                median(mal), mal0, median(kernmal), median(mal) / median(kernmal), median(gemalt), median(gemalt) / median(kernmal),
+                qPrintable(reihen.join(QStringLiteral(", "))));
   }
-  // The back-test over 52 weeks through the window (BitBtn9, scripted answers), beside 52 core
-  // runs over the same weeks: the generator takes the seed again, the end date a week on.
+  for (const Liste& l : listen) {
+    if (!l.imFenster) continue;
+    std::vector<double> mal, gemalt, kernmal;
+    QStringList zeilen;
+    Kernliste kern;
+    for (int runde = 0; runde < 3; ++runde) {
+      kern = kernliste(*l.saetze, l.anzahl, l.vorgaben);
+      kernmal.push_back(kern.ms);
+      Hauptfenster h(*l.saetze, l.saetze->back().datum());
+      if (!h.gezeigt) return nichtGezeigt();
+      if (!l.vorgaben) {
+        h.form.Parameter->UpDown3->setPosition(4);
+        h.form.Parameter->UpDown9->setPosition(0);
+      }
+      h.form.Schein->listenansichtBeimStart();
+      h.form.Schein->UpDown8->setPosition(l.anzahl);
+      plattform::Zufall::RandSeed = 4711u;
+      const Klickzeit k = klickBisGemalt(h.form.Schein->BitBtn4);
+      mal.push_back(k.ende);
+      gemalt.push_back(k.gemalt);
+      const QStringList z = h.form.Schein->listenzeilen();
+      if (runde > 0 && z != zeilen) {
+        std::printf("%s: run %d gives another list\n", l.name, runde + 1);
+        return 1;
+      }
+      zeilen = z;
+    }
+    std::printf("%s: core %.0f ms (runs %.0f, %.0f, %.0f; %lld lines, %d batches, %d candidates); through the shown window "
+                "%.0f ms (runs %.0f, %.0f, %.0f), %.2f times the core; painted after %.0f ms, %.2f times (checksum %08x, %s the "
+                "core's list)\n",
+                l.name, median(kernmal), kernmal[0], kernmal[1], kernmal[2], static_cast<long long>(kern.zeilen.size()), kern.stapel,
+                kern.kandidaten, median(mal), mal[0], mal[1], mal[2], median(mal) / median(kernmal), median(gemalt),
+                median(gemalt) / median(kernmal),
+                static_cast<unsigned>(qHash(zeilen.join(QLatin1Char('\n')))), zeilen == kern.zeilen ? "same as" : "NOT");
+  }
+  // The back-test over 52 weeks through the shown window (BitBtn9, scripted answers), three
+  // times, beside 52 core runs over the same weeks (three times): the generator takes the seed
+  // again, the end date a week on.
   {
     const QDate neuester = demo5500.back().datum();
     const QDate start = neuester.addDays(-51 * 7);
-    Fensterumgebung u;
-    Testumgebung::schreibe(u.home() + "ZahlenQV.dat", alsDatei(demo5500));
-    TForm1 form;
-    form.findChild<plattform::DatumsWahl*>("DateTimePicker1")->setzeDatum(start);
-    form.findChild<plattform::DatumsWahl*>("DateTimePicker2")->setzeDatum(QDate(2018, 2, 7));
-    form.Schein->UpDown8->setPosition(12);
-    u.dialoge().antworten = {true, QStringLiteral("4711")};
-    QElapsedTimer t;
-    t.start();
-    QTest::mouseClick(form.findChild<QPushButton*>("BitBtn9"), Qt::LeftButton);
-    const double rueckblick = ms(t);
-    const QStringList bericht = plattform::ausAnsi(Testumgebung::lies(u.home() + "Test.txt")).split(QStringLiteral("\r\n"));
-    double kernwochen = 0;
-    for (int w = 0; w < 52; ++w) {
-      Testlauf env;
-      vorbereiten(env, demo5500);
-      env.dtp1 = start.addDays(7 * w);
-      env.UpDown8 = 12;
-      plattform::Zufall::RandSeed = 4711u;
-      Generierung g(env);
-      t.restart();
-      g.Label28Click();
-      kernwochen += ms(t);
+    std::vector<double> mal, gemalt, kernmal;
+    QStringList bericht;
+    for (int runde = 0; runde < 3; ++runde) {
+      Hauptfenster h(demo5500, start);
+      if (!h.gezeigt) return nichtGezeigt();
+      h.form.Schein->UpDown8->setPosition(12);
+      h.u.dialoge().antworten = {true, QStringLiteral("4711")};
+      const Klickzeit k = klickBisGemalt(h.form.findChild<QPushButton*>("BitBtn9"));
+      mal.push_back(k.ende);
+      gemalt.push_back(k.gemalt);
+      const QStringList b = plattform::ausAnsi(Testumgebung::lies(h.u.home() + "Test.txt")).split(QStringLiteral("\r\n"));
+      if (runde > 0 && b != bericht) {
+        std::printf("back-test: run %d gives another report\n", runde + 1);
+        return 1;
+      }
+      bericht = b;
+      double kernwochen = 0;
+      for (int w = 0; w < 52; ++w) kernwochen += kernschein(demo5500, start.addDays(7 * w));
+      kernmal.push_back(kernwochen);
     }
-    std::printf("back-test, 52 weeks through the window: %.0f ms; 52 core runs over the same weeks: %.0f ms; "
-                "%.2f times the core runs\n",
-                rueckblick, kernwochen, rueckblick / kernwochen);
+    std::printf("back-test, 52 weeks through the shown window: %.0f ms (runs %.0f, %.0f, %.0f); 52 core runs over the same "
+                "weeks: %.0f ms; %.2f times the core runs; painted after %.0f ms, %.2f times\n",
+                median(mal), mal[0], mal[1], mal[2], median(kernmal), median(mal) / median(kernmal), median(gemalt),
+                median(gemalt) / median(kernmal));
     std::printf("back-test report: %s\n", qPrintable(bericht.join(QStringLiteral(" | ")).simplified()));
   }
   return 0;

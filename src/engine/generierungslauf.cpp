@@ -23,6 +23,8 @@ QString kandidatenstatus(int t, const std::array<int, 8>& r, int qs, const QStri
   return s + QString::number(qs);
 }
 
+QString zeilenstatus(int zeilen) { return QString::number(zeilen) + QStringLiteral(" Rows"); }
+
 std::array<int, 5> listenzahlen(const QString& zeile) {
   const listenzeile::Felder f = listenzeile::liesListenzeile(zeile);
   std::array<int, 5> z{};
@@ -296,7 +298,7 @@ void Generierung::beenden() {
   env_.setzeKnopftext(env_.Tippsberechnen());
   env_.ListenansichtOhneClick();
   env_.setzeUpDown8(6500, AnzahlSoll);
-  env_.setzePanel(0, QString::number(env_.listenzeilen()) + QStringLiteral(" Rows"));
+  env_.setzePanel(0, zeilenstatus(env_.listenzeilen()));
 }
 
 void Generierung::BrechnungStart() {

@@ -12,6 +12,9 @@ namespace engine {
 // Panel 1 while a candidate is tested, e.g. "10.Tipp:  3 17  22  40  51  QS: 133".
 QString kandidatenstatus(int t, const std::array<int, 8>& reihe, int qs, const QString& tipp);
 
+// Panel 0 after a run, and while it goes: the tips the list holds, e.g. "25 Rows".
+QString zeilenstatus(int zeilen);
+
 // Reads a list line's five numbers; a field that is missing, empty or no whole number is 0.
 std::array<int, 5> listenzahlen(const QString& zeile);
 

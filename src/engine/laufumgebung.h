@@ -99,7 +99,7 @@ class Laufumgebung {
   // Once per candidate: the candidate for the status text (the window shows it when it likes),
   // then pending input handled once.
   virtual void kandidat(int t, const std::array<int, 8>& reihe, int qs) = 0;
-  virtual void positionsende(int t) = 0;  // the last candidate's text is shown now
+  virtual void positionsende(int t) = 0;  // position t is written; pending input handled once
   // Answers whether input was handled; only then may the caption of BitBtn4, the options and
   // the end date have changed, so the run reads them again only then.
   virtual bool eingabenVerarbeiten() = 0;

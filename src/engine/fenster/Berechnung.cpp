@@ -19,9 +19,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
-constexpr qint64 kStatusAbstandNs = 50'000'000;
 // Handling input costs a system call or more, so the run handles it at most this often; a
 // person cannot tell half a millisecond.
 constexpr qint64 kEingabeAbstandNs = 500'000;
@@ -30,8 +30,21 @@ constexpr qint64 kEingabeAbstandNs = 500'000;
 constexpr int kKandidatenJeUhrzeit = 8;
 }
 
-Berechnung::Berechnung(const Berechnungsorte& orte, QObject* eltern) : QObject(eltern), o_(orte), lauf_(*this) {
+Berechnung::Berechnung(const Berechnungsorte& orte, QObject* eltern)
+    : QObject(eltern), o_(orte), lauf_(*this), takt_(new Zeichentakt(orte.fenster, this)) {
   o_.fenster->installEventFilter(this);
+  takt_->vorDemZeichnen = [this] { vorDemZeichnen(); };
+  // While a command goes, the list view's boxes wait for a paint like the pages do; at its end
+  // the chart, the sheet, the page and the boxes are as the run left them before the window
+  // is seen again. The back-test's weeks are one such stretch.
+  takt_->amAnfang = [this] { o_.schein->listeAufschieben(true); };
+  takt_->amEnde = [this] {
+    try {
+      abgleichen();
+    } catch (...) {
+    }
+    o_.schein->listeAufschieben(false);
+  };
   // The lines read are kept up to the first line that changed since.
   QAbstractItemModel* m = o_.schein->Gewinnzahlen->model();
   const auto ab = [this](int zeile) { zeilenGelesen_ = std::min(zeilenGelesen_, std::max(0, zeile)); };
@@ -45,7 +58,7 @@ Berechnung::Berechnung(const Berechnungsorte& orte, QObject* eltern) : QObject(e
 
 template <class F>
 void Berechnung::befehl(F&& f) {
-  if (tiefe_ == 0) diagrammUhr_.invalidate();
+  const Zeichentakt::Takt takt(*takt_);
   ++tiefe_;
   // The run reads the history for each batch and each draw step: one read while it goes.
   ++o_.zustand->historienpuffer.an;
@@ -54,13 +67,6 @@ void Berechnung::befehl(F&& f) {
     ~Ende() {
       Historienpuffer& h = b->o_.zustand->historienpuffer;
       if (--h.an == 0) h = Historienpuffer{};
-      // The chart as the run left it, before the window is seen again.
-      if (b->tiefe_ == 1) {
-        try {
-          b->abgleichen();
-        } catch (...) {
-        }
-      }
       if (--b->tiefe_ == 0 && b->schliessen_) {
         b->schliessen_ = false;
         // The close that came during the run: now the settings store the restored options.
@@ -196,10 +202,7 @@ void Berechnung::StandardansichtClick() { o_.schein->standardansichtZeigen(); }
 void Berechnung::ListenansichtOhneClick() { o_.schein->ListenansichtOhneClick(); }
 void Berechnung::listeZeigen() { o_.schein->listeZeigen(); }
 
-void Berechnung::setzeListeSichtbar(bool sichtbar) {
-  o_.schein->Gewinnzahlen->setVisible(sichtbar);
-  o_.schein->Gewinne->setVisible(sichtbar);
-}
+void Berechnung::setzeListeSichtbar(bool sichtbar) { o_.schein->setzeListenboxen(sichtbar); }
 
 bool Berechnung::SpeedButton5Click() {
   o_.ziehungen->SpeedButton5Click();
@@ -256,11 +259,12 @@ void Berechnung::setzeBerechnunglaeuft(bool wert) {
   entsperren_ = !wert && tiefe_ > 0;
   if (wert) {
     uhr_.start();
-    statusZeit_ = eingabeZeit_ = 0;
+    eingabeZeit_ = 0;
     ohneUhr_ = 0;
-    statusFaellig_ = false;
     kandidatGezeigt_ = true;
   }
+  // The rows counted so far join the list's lines at the finish, which follows.
+  tippsImLauf_ = 0;
 }
 
 QString Berechnung::meldung(int index) { return o_.zustand->M(index); }
@@ -284,16 +288,27 @@ void Berechnung::sanduhr(bool an) {
     QGuiApplication::restoreOverrideCursor();
 }
 
-void Berechnung::zeigeTippUebersicht() { o_.PageControl1->setCurrentWidget(o_.TabSheet1); }
+void Berechnung::zeigeTippUebersicht() { zeigeSeite(o_.TabSheet1); }
+
+void Berechnung::zeigeSeite(QWidget* seite) {
+  // While the window paints at its ticks, a page is switched to only when something can see
+  // it: a batch goes to the chart and back, and nobody needs to see that.
+  seite_ = seite;
+  if (!takt_->imTakt()) seiteZeigen();
+}
+
+void Berechnung::seiteZeigen() {
+  if (!seite_) return;
+  QWidget* s = std::exchange(seite_, nullptr);
+  if (o_.PageControl1->currentWidget() != s) o_.PageControl1->setCurrentWidget(s);
+}
 
 void Berechnung::zeigeStatistik(engine::Topfstatistik art, const statistik::Zahlenstatistik& s) {
-  o_.PageControl1->setCurrentWidget(o_.TabSheet5);
-  // The window shows the chart page at most every 50 ms; a statistic not drawn then may wait.
-  const bool zeichnen = !diagrammUhr_.isValid() || diagrammUhr_.nsecsElapsed() >= kStatusAbstandNs;
+  zeigeSeite(o_.TabSheet5);
+  // The chart page is shown at the window's ticks only; a statistic not drawn then may wait.
+  const bool zeichnen = takt_->faellig();
   if (imDiagramm) imDiagramm(art, s, !zeichnen);
-  if (!zeichnen) return;
-  o_.fenster->repaint();
-  diagrammUhr_.start();
+  if (zeichnen) takt_->zeichnen();
 }
 
 void Berechnung::leereDiagramm() {
@@ -301,6 +316,8 @@ void Berechnung::leereDiagramm() {
 }
 
 void Berechnung::abgleichen() {
+  seiteZeigen();
+  o_.schein->listeAnwenden();
   if (entsperren_) {
     entsperren_ = false;
     o_.schein->nurLesen(false);
@@ -335,13 +352,16 @@ engine::Zahlenwahlergebnis Berechnung::zeigeZahlenwahl() {
   return engine::Zahlenwahlergebnis::abbruch;
 }
 
-void Berechnung::zeigeKandidat() {
-  setzePanel(1, engine::kandidatenstatus(kandidatT_, kandidatReihe_, kandidatQs_, o_.zustand->M(28)));
-  o_.status->repaint();
-  o_.fenster->update();
-  kandidatGezeigt_ = true;
-  statusFaellig_ = false;
-  statusZeit_ = uhr_.nsecsElapsed();
+void Berechnung::vorDemZeichnen() {
+  // What changes per candidate or per position is set once per paint: the newest candidate
+  // and the count of tips so far (the list's lines with this run's filled rows, as the finish
+  // counts them). The run's end writes its own texts.
+  if (o_.zustand->Berechnunglaeuft && !kandidatGezeigt_) {
+    setzePanel(1, engine::kandidatenstatus(kandidatT_, kandidatReihe_, kandidatQs_, o_.zustand->M(28)));
+    kandidatGezeigt_ = true;
+  }
+  if (lauf_.laeuft()) setzePanel(0, engine::zeilenstatus(listenzeilen() + tippsImLauf_));
+  abgleichen();
 }
 
 void Berechnung::kandidat(int t, const std::array<int, 8>& reihe, int qs) {
@@ -349,21 +369,17 @@ void Berechnung::kandidat(int t, const std::array<int, 8>& reihe, int qs) {
   kandidatReihe_ = reihe;
   kandidatQs_ = qs;
   kandidatGezeigt_ = false;
-  if (statusFaellig_) zeigeKandidat();
 }
 
-void Berechnung::positionsende(int) {
-  // The position's last candidate shows once its 50 ms are up, like any other; the run's end
-  // writes its own text into the panel.
-  const qint64 jetzt = uhr_.nsecsElapsed();
-  if (!kandidatGezeigt_ && jetzt - statusZeit_ >= kStatusAbstandNs) zeigeKandidat();
+void Berechnung::positionsende(int t) {
+  if (!o_.schein->zeile(t).Zahlen[0]->text().isEmpty()) ++tippsImLauf_;
   // Input that came during the position reaches the next position's gate.
-  eingabenJetzt(jetzt);
+  eingabenJetzt(uhr_.nsecsElapsed());
 }
 
 void Berechnung::eingabenJetzt(qint64 jetzt) {
   eingabeZeit_ = jetzt;
-  if (jetzt - statusZeit_ >= kStatusAbstandNs) statusFaellig_ = true;
+  takt_->zeichneWennFaellig();
   abgleichen();
   QCoreApplication::processEvents();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 
+#include "engine/fenster/Zeichentakt.h"
 #include "engine/generierungslauf.h"
 #include "engine/laufumgebung.h"
 #include "shell/programmzustand.h"
@@ -42,6 +43,9 @@ class Berechnung : public QObject, public engine::Laufumgebung {
   void Berechnen1Click();  // Berechnen1, Ctrl+R
   void Label28Click();     // one run, as the back-test starts it
   engine::Generierung& generierung() { return lauf_; }
+  // The window's paints at the screen's pace while a command of the run goes; the back-test
+  // holds it over all its weeks.
+  Zeichentakt& zeichentakt() { return *takt_; }
 
   // The chart page shows a statistic of the pool, and is emptied by the history filters. A
   // statistic that may wait is drawn only if the chart is seen before it is emptied;
@@ -109,7 +113,7 @@ class Berechnung : public QObject, public engine::Laufumgebung {
   template <class F>
   void befehl(F&& f);
   void liesOptionen();
-  void zeigeKandidat();
+  void vorDemZeichnen();
   TForm6* form6();
 
   Berechnungsorte o_;
@@ -121,13 +125,13 @@ class Berechnung : public QObject, public engine::Laufumgebung {
   int tiefe_ = 0;  // commands of the run in progress, nested ones included
   bool entsperren_ = false;  // the sheet still locked after a batch, unlocked when next seen
   void eingabenJetzt(qint64 jetzt);
-  // Since the run started: the last input handling and the last status text, which shows
-  // the newest candidate at most every 50 ms.
+  Zeichentakt* takt_;
+  // Since the run started: the last input handling.
   QElapsedTimer uhr_;
   qint64 eingabeZeit_ = 0;
   int ohneUhr_ = 0;  // candidates since the clock was read
-  qint64 statusZeit_ = 0;
-  bool statusFaellig_ = false;
+  // The newest candidate and the tips of this run so far, shown at the window's ticks.
+  int tippsImLauf_ = 0;
   int kandidatT_ = 0;
   std::array<int, 8> kandidatReihe_{};
   int kandidatQs_ = 0;
@@ -136,7 +140,9 @@ class Berechnung : public QObject, public engine::Laufumgebung {
   // The list's lines as read, valid for the first zeilenGelesen_ of them.
   QStringList zeilen_;
   int zeilenGelesen_ = 0;
-  // The window with the chart page drawn in this command: at most every 50 ms.
-  QElapsedTimer diagrammUhr_;
   void abgleichen();
+  // The page the run asked for last, not yet shown.
+  QWidget* seite_ = nullptr;
+  void zeigeSeite(QWidget* seite);
+  void seiteZeigen();
 };

@@ -82,8 +82,7 @@ void Rueckblickbefehle::BitBtn9Click() {
   // own run only, never the list with the rows of earlier weeks.
   Tippschein& schein = *o_.schein;
   const bool listeVorher = schein.listenansichtGezeigt();
-  schein.Gewinnzahlen->setVisible(false);
-  schein.Gewinne->setVisible(false);
+  schein.setzeListenboxen(false);
 
   const QString saattext = plattform::dialoge().eingabe(z.M(35), z.M(36), engine::saatVorgabe());
   try {
@@ -98,7 +97,11 @@ void Rueckblickbefehle::BitBtn9Click() {
         if (--h.an == 0) h = Historienpuffer{};
       }
     } puffer(z.historienpuffer);
-    const engine::Rueckblick r = engine::wochenschleife(*this, saattext, start, QDate::currentDate());
+    const engine::Rueckblick r = [&] {
+      // The weeks paint at the screen's pace, as the batches of one list run do.
+      const Zeichentakt::Takt takt(rechner_.zeichentakt());
+      return engine::wochenschleife(*this, saattext, start, QDate::currentDate());
+    }();
     const QStringList bericht = engine::rueckblickbericht(r, schein.UpDown8->Position(), z.Meldungen);
     ziehungen.RichEdit1->clear();
     for (const QString& zeile : bericht) ziehungen.RichEdit1->appendPlainText(zeile);
@@ -114,8 +117,7 @@ void Rueckblickbefehle::BitBtn9Click() {
   } catch (...) {
     plattform::dialoge().nachricht(z.M(46));
   }
-  schein.Gewinnzahlen->setVisible(listeVorher);
-  schein.Gewinne->setVisible(listeVorher);
+  schein.setzeListenboxen(listeVorher);
   if (listeVorher) schein.Listengewinncheck();
   auswahl->setChecked(auswahlVorher);
   laeuft_ = false;
@@ -136,8 +138,7 @@ bool Rueckblickbefehle::eventFilter(QObject* o, QEvent* e) {
 
 void Rueckblickbefehle::lauf() {
   rechner_.Label28Click();
-  o_.schein->Gewinnzahlen->setVisible(false);
-  o_.schein->Gewinne->setVisible(false);
+  o_.schein->setzeListenboxen(false);
   if (geschlossen_) throw Geschlossen{};
 }
 

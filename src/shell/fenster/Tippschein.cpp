@@ -1,5 +1,7 @@
 #include "shell/fenster/Tippschein.h"
 
+#include <utility>
+
 #include "shell/fenster/Laufsperre.h"
 
 #include "plattform/fehler.h"
@@ -277,7 +279,9 @@ bool Tippschein::eventFilter(QObject* o, QEvent* e) {
 
 bool Tippschein::gesperrt(int k) const { return zeile(k).Label->palette().color(QPalette::WindowText) == rot(); }
 
-bool Tippschein::listenansichtGezeigt() const { return !Gewinnzahlen->isHidden(); }
+bool Tippschein::listenansichtGezeigt() const {
+  return sichtWunsch_[0] ? *sichtWunsch_[0] : !Gewinnzahlen->isHidden();
+}
 
 QStringList Tippschein::listenzeilen() const {
   QStringList zeilen;
@@ -396,9 +400,36 @@ void Tippschein::nurLesen(bool an) {
 }
 
 void Tippschein::zeigeListe(bool an) {
-  Gewinnzahlen->setVisible(an);
-  Gewinne->setVisible(an);
-  SpeedButton28->setVisible(an);
+  for (std::size_t box = 0; box < 3; ++box) setzeSicht(box, an);
+}
+
+void Tippschein::setzeListenboxen(bool sichtbar) {
+  setzeSicht(0, sichtbar);
+  setzeSicht(1, sichtbar);
+}
+
+QWidget* Tippschein::listenbox(std::size_t box) const {
+  const std::array<QWidget*, 3> boxen{Gewinnzahlen, Gewinne, SpeedButton28};
+  return boxen[box];
+}
+
+void Tippschein::setzeSicht(std::size_t box, bool an) {
+  if (aufschieben_)
+    sichtWunsch_[box] = an;
+  else
+    listenbox(box)->setVisible(an);
+}
+
+void Tippschein::listeAufschieben(bool an) {
+  aufschieben_ = an;
+  if (!an) listeAnwenden();
+}
+
+void Tippschein::listeAnwenden() {
+  for (std::size_t box = 0; box < 3; ++box) {
+    const std::optional<bool> an = std::exchange(sichtWunsch_[box], std::nullopt);
+    if (an && listenbox(box)->isHidden() == *an) listenbox(box)->setVisible(*an);
+  }
 }
 
 void Tippschein::StandardansichtClick() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "shell/panelschnittstellen.h"
 #include "shell/programmzustand.h"
@@ -90,6 +91,13 @@ class Tippschein : public QObject, public Tippvergleicher, public Tippablage, pu
   void ListenansichtOhneClick();
   // The list boxes shown as they are, nothing appended (a run that ends early in list mode).
   void listeZeigen();
+  // Gewinnzahlen and Gewinne shown or hidden, the button beside them as it is.
+  void setzeListenboxen(bool sichtbar);
+  // While a run goes, the list view's boxes are shown or hidden only when the window can see
+  // them (listeAnwenden): a list run leaves the list view and comes back to it in every batch.
+  // What was asked for counts at once as the view's state. Switched off, it applies what waits.
+  void listeAufschieben(bool an);
+  void listeAnwenden();
   // The 84 fields read-only while a run draws its tips.
   void nurLesen(bool an);
   void SpeedButton28Click();
@@ -133,6 +141,8 @@ class Tippschein : public QObject, public Tippvergleicher, public Tippablage, pu
   void baueListe(QWidget* seite);
   void baueUntereLeiste(QWidget* seite);
   void zeigeListe(bool an);
+  void setzeSicht(std::size_t box, bool an);
+  QWidget* listenbox(std::size_t box) const;
   void faerbe(QLineEdit* feld, const QColor& farbe);
   void setzeSchriftfarbe(QLabel* label, const QColor& farbe);
   QString listendatei() const;
@@ -140,6 +150,8 @@ class Tippschein : public QObject, public Tippvergleicher, public Tippablage, pu
 
   Programmzustand& z_;
   Statusanzeige& status_;
+  bool aufschieben_ = false;
+  std::array<std::optional<bool>, 3> sichtWunsch_{};  // Gewinnzahlen, Gewinne, SpeedButton28
   std::array<Tippzeile, 12> zeilen_{};
   // The list check so far: the results of the first `zeilen` lines against `zahl`, which
   // Gewinne holds. Any change of the list but lines appended at its end, and any change of

@@ -361,10 +361,11 @@ bool Diagrammseite::zeichne(const Laufschritt& l) {
   return true;
 }
 
-void Diagrammseite::gezeigt(Statistikart art) {
+void Diagrammseite::gezeigt(Statistikart art, bool seite) {
   const statistik::Anzeigeregel regel = statistik::anzeigeregel(art);
   // While a generation run is going, the extra-number chart leaves the page where it is.
-  if (regel.seiteWechseln && !(art == Statistikart::sternUeberfaellige && z_.Berechnunglaeuft)) zeigeDiagrammseite();
+  if (seite && regel.seiteWechseln && !(art == Statistikart::sternUeberfaellige && z_.Berechnunglaeuft))
+    zeigeDiagrammseite();
   if (regel.statusDatum) status_.setzeStatus(0, plattform::kurzesDatum(ende_->Datum()));
   if (regel.diagrammart != 0) setzeDiagrammart(regel.diagrammart);
 }
@@ -383,7 +384,7 @@ void Diagrammseite::zeigeStatistik(Statistikart art, const statistik::Zahlenstat
     ++z.offen;
     if (l.gezeigt) {
       gezeichnet_ = Gezeichnet{art, s, false};
-      gezeigt(art);
+      gezeigt(art, false);
     }
     return;
   }
@@ -399,7 +400,7 @@ void Diagrammseite::zeigeStatistik(Statistikart art, const statistik::Zahlenstat
   z.erwartet = Chart1->stand();
   if (l.gezeigt) {
     gezeichnet_ = Gezeichnet{art, s, false};
-    gezeigt(art);
+    gezeigt(art, false);
   }
 }
 

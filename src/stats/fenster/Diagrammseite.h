@@ -94,7 +94,8 @@ class Diagrammseite : public QObject {
   // and empties the bars batch after batch; once such a cycle has left the chart as it found
   // it, a statistic that may wait (the window is not drawn before the bars are emptied) is
   // only drawn if the chart is seen first, and the cycle leaves the chart alone. Whoever may
-  // see the chart while the run goes calls abgleichen() first.
+  // see the chart while the run goes calls abgleichen() first. The run brings the page to the
+  // front itself.
   void zeigeStatistik(statistik::Statistikart art, const statistik::Zahlenstatistik& s, bool aufschieben = false);
   void leeren();
   void abgleichen();
@@ -177,7 +178,9 @@ class Diagrammseite : public QObject {
   };
   Laufschritt schritt(statistik::Statistikart art, const statistik::Zahlenstatistik& s) const;
   bool zeichne(const Laufschritt& l);
-  void gezeigt(statistik::Statistikart art);
+  // What follows a statistic on the chart: the page to the front (unless the run's own, which
+  // the run brings to the front itself when the window can see it), panel 0, the chart's kind.
+  void gezeigt(statistik::Statistikart art, bool seite = true);
   // The run's statistics since the bars were last emptied, the first `offen` of them not yet
   // drawn, and the chart's state before them; the cycle known to change nothing.
   struct Laufzyklus {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -95,6 +96,27 @@ struct Fenster : Fenstertest<TForm1> {
   }
 };
 
+// The moments at which the watched widgets were painted.
+struct Malzaehler : QObject {
+  const QElapsedTimer& uhr;
+  std::vector<qint64> zeiten;
+  explicit Malzaehler(const QElapsedTimer& u) : uhr(u) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) zeiten.push_back(uhr.nsecsElapsed());
+    return false;
+  }
+  double jeSekunde(qint64 von, qint64 bis) const {
+    const auto n = std::count_if(zeiten.begin(), zeiten.end(), [&](qint64 t) { return t >= von && t < bis; });
+    return static_cast<double>(n) * 1e9 / static_cast<double>(bis - von);
+  }
+};
+
+qint64 rechenzeit() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<qint64>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
 int gemeinsam(const Reihe5& a, const Reihe5& b) {
   int n = 0;
   for (int x : a)
@@ -124,6 +146,8 @@ class TstBerechnung : public QObject {
   void abgelehnterKlick();
   void schliessenWaehrendDesLaufs();
   void listeMit6495Zeilen();
+  void gezeigtesFensterLebt_data();
+  void gezeigtesFensterLebt();
 };
 
 void TstBerechnung::standardlauf() {
@@ -270,11 +294,6 @@ void TstBerechnung::stoppEinerLangenListe() {
   long beimKlick = -1;
   qint64 geklickt = -1;
   // The finish is timed in the time this thread computed, which a busy machine stretches less.
-  const auto rechenzeit = [] {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<qint64>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-  };
   std::function<void()> naechstes = [&] {
     faellig = uhr.nsecsElapsed() + 10'000'000;
     QTimer::singleShot(10, Qt::PreciseTimer, &f.form, [&] {
@@ -526,6 +545,101 @@ void TstBerechnung::listeMit6495Zeilen() {
   QCOMPARE(f.ctl<QListWidget>("Gewinne")->count(), 6500);
   QCOMPARE(f.schein().UpDown8->Position(), 6500);
   QCOMPARE(f.panel(0), QStringLiteral("6500 Rows"));
+}
+
+void TstBerechnung::gezeigtesFensterLebt_data() {
+  QTest::addColumn<bool>("strgR");
+  QTest::newRow("stopped with the button") << false;
+  QTest::newRow("stopped with Ctrl+R") << true;
+}
+
+void TstBerechnung::gezeigtesFensterLebt() {
+  // A long list run in the shown window, stopped after a few seconds: the window paints at the
+  // screen's pace (its status text and a sheet field that every batch rewrites), panel 0 counts
+  // the tips as they come, and the stop ends the run at once.
+  QFETCH(bool, strgR);
+  Fenster f;
+  QVERIFY(f.zeigen());
+  f.form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f.form));
+  f.p().UpDown3->setPosition(4);
+  f.p().UpDown9->setPosition(0);
+  f.listenansicht(1, 6500);
+  QElapsedTimer uhr;
+  Malzaehler status(uhr), feld(uhr);
+  f.form.StatusBar1->panelLabel(1)->installEventFilter(&status);
+  f.schein().zeile(1).Zahlen[0]->installEventFilter(&feld);
+  // Every 50 ms: what panel 0 was last painted with, beside the tips there are (the list's
+  // lines and the rows written in this batch, which the batch's end appends).
+  struct Probe {
+    qint64 zeit;
+    QString gezeigt;
+    int wirklich;
+  };
+  QLabel* panel0 = f.form.StatusBar1->panelLabel(0);
+  QString gemalt;
+  struct Panelmaler : QObject {
+    QLabel* l;
+    QString& gemalt;
+    Panelmaler(QLabel* label, QString& g) : l(label), gemalt(g) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) gemalt = l->text();
+      return false;
+    }
+  } panelmaler(panel0, gemalt);
+  panel0->installEventFilter(&panelmaler);
+  std::vector<Probe> proben;
+  QTimer proben50;
+  QObject::connect(&proben50, &QTimer::timeout, &f.form, [&] {
+    if (!f.form.zustand().Berechnunglaeuft || gemalt.isEmpty()) return;
+    int zeilen = f.liste()->count();
+    for (int t = 1; t <= 12; ++t) zeilen += !f.schein().zeile(t).Zahlen[0]->text().isEmpty();
+    proben.push_back({uhr.nsecsElapsed(), gemalt, zeilen});
+  });
+  constexpr qint64 kLauf = 3'000'000'000;
+  qint64 gestoppt = -1, stoppRechenzeit = -1;
+  f.waehrend([&] { return uhr.nsecsElapsed() >= kLauf && f.form.zustand().Berechnunglaeuft; },
+             [&] {
+               gestoppt = uhr.nsecsElapsed();
+               stoppRechenzeit = rechenzeit();
+               if (strgR)
+                 QTest::keyClick(&f.form, Qt::Key_R, Qt::ControlModifier);
+               else
+                 fenstertest::klick(f.knopf());
+             });
+  proben50.start(50);
+  uhr.start();
+  f.klick("BitBtn4");
+  const qint64 ende = rechenzeit();
+  proben50.stop();
+  QVERIFY(gestoppt > 0);
+  QVERIFY(f.form.Rechner->generierung().ergebnis().gestoppt);
+  QVERIFY2(f.liste()->count() > 24 && f.liste()->count() < 6500, qPrintable(QString::number(f.liste()->count())));
+  // The stop: what the run computes after it, its current candidate and the batch's end, is
+  // timed in this thread's own time, which a busy machine stretches less than the clock.
+  QVERIFY2(ende - stoppRechenzeit < 100'000'000,
+           qPrintable(QStringLiteral("run ended %1 ms after the stop").arg((ende - stoppRechenzeit) / 1'000'000)));
+  // The paints: ten a second at least, and about as many as the screen shows, not one per
+  // batch or per input handling (the sheet field changes twice in every batch).
+  const qint64 von = 200'000'000;
+  const double statusrate = status.jeSekunde(von, gestoppt), feldrate = feld.jeSekunde(von, gestoppt);
+  const QString raten = QStringLiteral("status text painted %1/s, sheet field %2/s").arg(statusrate).arg(feldrate);
+  QVERIFY2(statusrate >= 10 && statusrate <= 25, qPrintable(raten));
+  QVERIFY2(feldrate <= 25, qPrintable(raten));
+  // Panel 0: never ahead of the tips there are, and never behind what they were half a second
+  // before.
+  QVERIFY(proben.size() > 20);
+  QVERIFY(proben.back().wirklich > proben.front().wirklich);
+  for (const Probe& p : proben) {
+    const QString fehler = QStringLiteral("\"%1\" shown at %2 ms, %3 there").arg(p.gezeigt).arg(p.zeit / 1'000'000).arg(p.wirklich);
+    QVERIFY2(p.gezeigt.endsWith(QStringLiteral(" Rows")), qPrintable(fehler));
+    const int gezeigt = p.gezeigt.section(QLatin1Char(' '), 0, 0).toInt();
+    QVERIFY2(gezeigt <= p.wirklich, qPrintable(fehler));
+    int frueher = 0;
+    for (const Probe& q : proben)
+      if (q.zeit <= p.zeit - 500'000'000) frueher = q.wirklich;
+    QVERIFY2(gezeigt >= frueher, qPrintable(fehler + QStringLiteral(", %1 half a second before").arg(frueher)));
+  }
 }
 
 QTEST_MAIN(TstBerechnung)
