@@ -48,7 +48,7 @@ void inDenBildschirm(QWidget* fenster) {
   const QRect frei = s->availableGeometry();
   // The frame (caption, borders) counts as the window manager draws it; before the first
   // show it is not known yet and counts as none.
-  const QSize rahmen = fenster->frameGeometry().size() - fenster->size();
+  const QSize rahmen = rahmenVon(fenster);
   const QSize hoechstens = (frei.size() - rahmen).boundedTo(fenster->maximumSize()).expandedTo(fenster->minimumSize());
   if (fenster->width() > hoechstens.width() || fenster->height() > hoechstens.height())
     fenster->resize(fenster->size().boundedTo(hoechstens));
