@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <algorithm>
 
@@ -14,14 +15,30 @@ QList<QPointer<QWidget>>& liste() {
   return l;
 }
 
-// Fits a window that is being shown into the free area of its screen.
+QSize rahmenVon(const QWidget* w) { return w->frameGeometry().size() - w->size(); }
+
+// Fits a window that is being shown into the free area of its screen, and again once the window
+// manager has put its frame around it: at the show the frame is not known yet, and a caption
+// added then would push the window's bottom edge (the coupon window's buttons) off the screen.
+// A window the user moves later keeps its frame and is left where the user puts it.
 class Bildschirmgrenze final : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Show && o->isWidgetType()) inDenBildschirm(static_cast<QWidget*>(o));
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (e->type() == QEvent::Show) {
+      inDenBildschirm(w);
+      rahmen_ = rahmenVon(w);
+    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && w->isVisible() && rahmenVon(w) != rahmen_) {
+      rahmen_ = rahmenVon(w);
+      inDenBildschirm(w);
+    }
     return false;
   }
+
+ private:
+  QSize rahmen_;
 };
 }  // namespace
 
@@ -31,7 +48,7 @@ void inDenBildschirm(QWidget* fenster) {
   const QRect frei = s->availableGeometry();
   // The frame (caption, borders) counts as the window manager draws it; before the first
   // show it is not known yet and counts as none.
-  const QSize rahmen = fenster->frameGeometry().size() - fenster->size();
+  const QSize rahmen = rahmenVon(fenster);
   const QSize hoechstens = (frei.size() - rahmen).boundedTo(fenster->maximumSize()).expandedTo(fenster->minimumSize());
   if (fenster->width() > hoechstens.width() || fenster->height() > hoechstens.height())
     fenster->resize(fenster->size().boundedTo(hoechstens));

@@ -24,7 +24,8 @@ void inDenBildschirm(QWidget* fenster);
 // designed font then, before its controls exist; a window that has gone drops out. The zoom and
 // every walk over the windows use this list, whose order is that of the language files. A dialog
 // made afresh for one command (Form3) does not join. Each time it is shown, a window of the list
-// fits into the free area of its screen (inDenBildschirm).
+// fits into the free area of its screen (inDenBildschirm), and again when the window manager's
+// frame around it appears or changes.
 void fensterAnmelden(QWidget* fenster);
 QList<QWidget*> programmfenster();
 // The window of that object name, or nullptr while it does not exist.
