@@ -30,6 +30,7 @@
 #include "plattform/textdatei.h"
 #include "engine/fenster/Berechnung.h"
 #include "programm/Einstellungen.h"
+#include "shell/listenzeile.h"
 #include "shell/fenster/Internetseite.h"
 #include "programm/LottoZahlen.h"
 #include "shell/fenster/Tippschein.h"
@@ -557,6 +558,39 @@ class TstEinstellungen : public QObject {
     QCOMPARE(plattform::zuAnsi(form.Schein->listenzeilen().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
              gespeichertNeu);
     QVERIFY(u.dialoge().gezeigt.isEmpty());
+  }
+
+  // A list file the start refuses stays byte for byte, even when a run then shows the list view
+  // with new tips and the close happens there: among them a list beyond the size read, as the
+  // close writes it after a large list with LF line ends was loaded.
+  void abgelehnteListeBleibt_data() {
+    QTest::addColumn<QByteArray>("datei");
+    QByteArray gross;
+    for (int i = 0; gross.size() <= listenzeile::kDateiMax; ++i)
+      gross += QByteArray::number(i % 50 + 1) + ",20,30,40,55,,\r\n";
+    QTest::newRow("groesser als gelesen") << gross;
+    QTest::newRow("NUL") << QByteArray("1\t2\t3\t4\t5\r\n6\t7\0\t8\t9\t10\r\n", 24);
+  }
+  void abgelehnteListeBleibt() {
+    QFETCH(QByteArray, datei);
+    Fensterumgebung u;
+    const QString txt = u.home() + QStringLiteral("gewinnzahlen.txt");
+    Testumgebung::schreibe(u.home() + QStringLiteral("ZahlenQV.dat"), alsDatei(taeglichGemischt(QDate(2024, 1, 1), 400)));
+    Testumgebung::schreibe(txt, datei);
+    {
+      TForm1 form;
+      QCOMPARE(u.meldungen().size(), 1);
+      QVERIFY(u.meldungen().constFirst().contains(QStringLiteral("keine Tippdatei")));
+      QVERIFY(!form.Schein->listenansichtGezeigt());
+      c<plattform::DatumsWahl>(form, QStringLiteral("DateTimePicker1"))->setzeDatum(QDate(2025, 2, 3));
+      form.Berechnen1->trigger();
+      QVERIFY(form.Schein->listenansichtGezeigt());
+      QVERIFY(!form.Schein->listenzeilen().isEmpty());
+      QVERIFY(form.close());
+    }
+    QCOMPARE(Testumgebung::lies(txt), datei);
+    QVERIFY(!QFileInfo::exists(u.home() + QStringLiteral("gewinnzahlen.zpk")));
+    QCOMPARE(u.meldungen().size(), 1);
   }
 
   // The upper limit of UpDown6 is set from CheckBox31 before the stored position applies.

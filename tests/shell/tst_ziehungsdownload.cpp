@@ -9,8 +9,10 @@
 #include "plattform/dateien.h"
 #include "plattform/formate.h"
 #include "plattform/http.h"
+#include "plattform/meldung.h"
 #include "hilfen/historie.h"
 #include "shell/meldungstabelle.h"
+#include "shell/sprachdateien.h"
 #include "shell/ziehungsdaten.h"
 #include "shell/ziehungsdownload.h"
 
@@ -353,6 +355,36 @@ class TstZiehungsdownload : public QObject {
     QCOMPARE(e.schonGespeichert, schonGespeichert);
     QCOMPARE(lauf.fenster.historienmeldungen, meldung.isEmpty() ? QStringList{} : QStringList{meldung});
     QCOMPARE(lauf.fenster.meldungen, QStringList{});
+  }
+
+  // The history's message, with both faults and the longest dates, reaches the user whole in the
+  // box in every shipped language and in the C and German regional settings.
+  void historienmeldungUngekuerzt_data() {
+    QTest::addColumn<QString>("endung");
+    const QDir land(QStringLiteral(ZK_QUELLDATEN "/land"));
+    const QStringList dateien = land.entryList({sprache::meldungsName(QStringLiteral("*"))}, QDir::Files);
+    QVERIFY(dateien.size() > 1);
+    for (const QString& datei : dateien) {
+      const QString endung = QFileInfo(datei).suffix();
+      QTest::newRow(qPrintable(endung)) << endung;
+    }
+  }
+  void historienmeldungUngekuerzt() {
+    QFETCH(QString, endung);
+    const std::optional<sprache::Sprachstand> stand =
+        sprache::liesSprache(QStringLiteral(ZK_QUELLDATEN "/land/Zelano.txt"), endung);
+    QVERIFY(stand && stand->meldungen);
+    Meldungstabelle tabelle;
+    tabelle.ersetzen(*stand->meldungen);
+    const Historienbefund befund{QDate(2027, 12, 31), QDate(2026, 9, 30), QDate(2026, 12, 31)};
+    const QLocale vorher;
+    for (const QLocale& ort : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+      QLocale::setDefault(ort);
+      const QString text = historienmeldung(befund, tabelle);
+      QVERIFY(text.contains(tabelle.text(Meldungstabelle::kLadenAbNeuesterZiehung)));
+      QCOMPARE(plattform::meldungstext(text), text);
+    }
+    QLocale::setDefault(vorher);
   }
 
   // Hostile answers, the same for every day asked: one over the bound is a failed request (the

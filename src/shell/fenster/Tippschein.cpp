@@ -577,15 +577,23 @@ void Tippschein::listeBeimStartLaden() {
   const QString datei = listendatei();
   // The list holds what its file holds in either view: a run started in the standard view shows
   // the list and appends to it, and the list written at exit must keep the saved tips. A file
-  // that is no tip list is refused whole and stays as it is: nothing of it reaches the list, and
-  // an empty list writes no list file at exit.
-  if (QFile::exists(datei)) listeErsetzen(listenzeile::liesDatei(datei, listenzeile::Kodierung::ansi));
+  // that is no tip list (or one beyond the size read, such as a large list loaded with LF line
+  // ends and written with CR LF) is refused whole and stays as it is: nothing of it reaches the
+  // list, and the close of this run writes no list file over it, even after a run.
+  if (QFile::exists(datei)) {
+    try {
+      listeErsetzen(listenzeile::liesDatei(datei, listenzeile::Kodierung::ansi));
+    } catch (...) {
+      listendateiAbgelehnt_ = true;
+      throw;
+    }
+  }
   // Hidden, the list is checked when it is shown.
   if (listenansichtGezeigt()) Listengewinncheck();
 }
 
 void Tippschein::listendateienSchreiben() {
-  if (!listenansichtGezeigt() || Gewinnzahlen->count() == 0) return;
+  if (listendateiAbgelehnt_ || !listenansichtGezeigt() || Gewinnzahlen->count() == 0) return;
   const QStringList zeilen = listenzeilen();
   plattform::schreibeAnsiZeilen(listendatei(), zeilen);
   plattform::schreibeAnsiZeilen(z_.Home + QStringLiteral("gewinnzahlen.zpk"), zeilen);

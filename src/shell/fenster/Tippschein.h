@@ -166,6 +166,7 @@ class Tippschein : public QObject, public Tippvergleicher, public Tippablage, pu
   };
   Listenpruefung geprueft_;
   bool gewinneSchreiben_ = false;  // Gewinne changed by the check itself
+  bool listendateiAbgelehnt_ = false;  // the start refused the list file: the close keeps it
   QColor fensterfarbe_;
   QColor fenstertextfarbe_;
 };

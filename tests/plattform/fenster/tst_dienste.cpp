@@ -16,6 +16,7 @@
 
 #include "hilfen/fenster/doubles.h"
 #include "plattform/fenster/dienste.h"
+#include "plattform/meldung.h"
 
 using namespace plattform;
 
@@ -101,8 +102,8 @@ class TstDienste : public QObject {
     QCOMPARE(knoepfe.size(), 1);
   }
 
-  // A text of megabytes (an unreadable server answer) shows its first 200 characters and "…",
-  // and the box opens at once; a short text stays whole.
+  // A text of megabytes (an unreadable server answer) shows its first characters up to the bound
+  // and "…", and the box opens at once; a short text stays whole.
   void langeMeldungGekuerzt() {
     const QString lang = QStringLiteral("1234567890").repeated(500000);
     for (const QString& text : {lang, QStringLiteral("kurz")}) {
@@ -116,7 +117,7 @@ class TstDienste : public QObject {
       uhr.start();
       dialoge().nachricht(text);
       QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
-      QCOMPARE(gezeigt, text.size() > 200 ? text.left(200) + QChar(0x2026) : text);
+      QCOMPARE(gezeigt, text.size() > kMeldungslaengeMax ? text.left(kMeldungslaengeMax) + QChar(0x2026) : text);
     }
     QString frage;
     beimDialog([&](QWidget* w) {
@@ -125,7 +126,7 @@ class TstDienste : public QObject {
       box->button(QMessageBox::No)->click();
     });
     dialoge().frage(lang, QStringLiteral("Titel"));
-    QCOMPARE(frage.size(), 201);
+    QCOMPARE(frage.size(), kMeldungslaengeMax + 1);
   }
 
   // The question's buttons in the language loaded: the first name that Qt has a translation
