@@ -42,16 +42,6 @@ const QColor kLimette(0, 255, 0);
 
 QDate heute() { return QDate::currentDate(); }
 
-// The mouse moves over w as a user moves it: the control lies on the page in front.
-void bewege(QWidget* w) {
-  for (QWidget* p = w; p; p = p->parentWidget())
-    if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
-      if (tabs->indexOf(p) >= 0) tabs->setCurrentWidget(p);
-  QCoreApplication::processEvents();
-  QTest::mouseMove(w, w->rect().center());
-  QTest::mouseMove(w, w->rect().center() + QPoint(1, 0));
-}
-
 struct Woche : Fenstertest<TForm1> {
   explicit Woche(const std::vector<Ziehung>& h = {}) {
     if (!h.empty()) historie(h);
@@ -165,7 +155,7 @@ class TstErsteWoche : public QObject {
     QTRY_VERIFY(!f.form.zustand().Berechnunglaeuft);
     QCOMPARE(f.ctl<QPushButton>("BitBtn4")->text(), berechnen);
     f.klick("SpeedButton2");  // the run showed its pool's statistics: the frequency again
-    bewege(f.ctl("SpeedButton6"));
+    fenstertest::bewege(f.ctl("SpeedButton6"));
     const QString hintEn = f.panel(1);
     QVERIFY(hintEn != QStringLiteral("vorhergehende Ziehung anzeigen"));
     QCOMPARE(hintEn, plattform::hint(f.ctl("SpeedButton6")));
@@ -322,7 +312,7 @@ class TstErsteWoche : public QObject {
     Woche f(abwechselnd(kTag, 1));
     f.oeffnen();
     f.form.setzeStatus(1, QStringLiteral("vorher"));
-    bewege(f.ctl("SpeedButton27"));
+    fenstertest::bewege(f.ctl("SpeedButton27"));
     QCOMPARE(f.panel(1), QStringLiteral("Schein drucken (Test)"));
   }
 

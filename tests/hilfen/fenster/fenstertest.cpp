@@ -23,14 +23,28 @@ void fehlt(const QString& name, const QObject* wurzel) {
   qFatal("control %s missing in %s", qPrintable(name), qPrintable(wurzel->objectName()));
 }
 
-void klick(QWidget* w) {
+namespace {
+void nachVorn(QWidget* w) {
   for (QWidget* p = w; p; p = p->parentWidget()) {
     QWidget* stapel = p->parentWidget();
     if (auto* tabs = stapel ? qobject_cast<QTabWidget*>(stapel->parentWidget()) : nullptr) {
       if (tabs->indexOf(p) >= 0) tabs->setCurrentWidget(p);
     }
   }
+}
+}  // namespace
+
+void klick(QWidget* w) {
+  nachVorn(w);
   QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void bewege(QWidget* w) {
+  nachVorn(w);
+  // A page that just came to the front is shown and laid out before the mouse reaches it.
+  QCoreApplication::processEvents();
+  QTest::mouseMove(w, w->rect().center());
+  QTest::mouseMove(w, w->rect().center() + QPoint(1, 0));
 }
 
 bool zeigen(QWidget* fenster) {

@@ -41,6 +41,8 @@ T* ctl(const QObject* wurzel, const QString& name) {
 
 // Brings every tab page that holds w to the front, then clicks w in its middle with the mouse.
 void klick(QWidget* w);
+// Brings every tab page that holds w to the front, then moves the mouse over w as a user does.
+void bewege(QWidget* w);
 // Shows the window and waits until it is on the screen; false when it never came.
 [[nodiscard]] bool zeigen(QWidget* fenster);
 

@@ -20,17 +20,6 @@
 namespace {
 const QString kVorher = QStringLiteral("vorher");
 
-// The mouse moves over w as a user moves it: the control lies on the page in front.
-void bewege(QWidget* w) {
-  for (QWidget* p = w; p; p = p->parentWidget())
-    if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
-      if (tabs->indexOf(p) >= 0) tabs->setCurrentWidget(p);
-  // A page that just came to the front is shown and laid out before the mouse reaches it.
-  QCoreApplication::processEvents();
-  QTest::mouseMove(w, w->rect().center());
-  QTest::mouseMove(w, w->rect().center() + QPoint(1, 0));
-}
-
 QStringList bannerUndLinks() {
   return {"Label43", "Label44", "Label12", "Label52", "Label54", "Label56", "Label98", "Label99", "Label100", "Label101",
           "Label102", "Label103"};
@@ -87,13 +76,13 @@ class TstHinweise : public QObject {
     // A control hidden for now (a stop button, the list view's button) is shown while the mouse comes.
     const bool versteckt = w->isHidden();
     w->show();
-    bewege(w);
+    fenstertest::bewege(w);
     QCOMPARE(panel(), plattform::hint(w));
     // Without a hint the panel empties.
     const QString alt = plattform::hint(w);
     w->setProperty("hint", QString());
     form_->StatusBar1->setzePanel(1, kVorher);
-    bewege(w);
+    fenstertest::bewege(w);
     QCOMPARE(panel(), QString());
     w->setProperty("hint", alt);
     w->setHidden(versteckt);
@@ -110,7 +99,7 @@ class TstHinweise : public QObject {
     QFETCH(QString, name);
     QWidget* w = fenstertest::ctl(form_, name);
     QVERIFY(!form_->Hinweise->gebunden(w));
-    bewege(w);
+    fenstertest::bewege(w);
     QCOMPARE(panel(), kVorher);
   }
 
@@ -125,7 +114,7 @@ class TstHinweise : public QObject {
 
   void verlassenUndDialoge() {
     QWidget* knopf = fenstertest::ctl(form_, QStringLiteral("Tipp3Edit"));
-    bewege(knopf);
+    fenstertest::bewege(knopf);
     QCOMPARE(panel(), plattform::hint(knopf));
     form_->StatusBar1->setzePanel(1, kVorher);
     QEvent verlassen(QEvent::Leave);
@@ -164,7 +153,7 @@ class TstHinweise : public QObject {
     QVERIFY(fenstertest::zeigen(&f));
     QVERIFY(f.Hinweise->gebunden(spaet));
     f.StatusBar1->setzePanel(1, kVorher);
-    bewege(spaet);
+    fenstertest::bewege(spaet);
     QCOMPARE(f.StatusBar1->panel(1), QStringLiteral("spät"));
   }
 
@@ -267,7 +256,7 @@ class TstHinweise : public QObject {
     for (const hinweise::Eintrag& e : hinweise::tabelle()) {
       auto* w = form_->findChild<QWidget*>(QString::fromLatin1(e.name));
       if (!w || !form_->Hinweise->gebunden(w)) continue;
-      bewege(w);
+      fenstertest::bewege(w);
       if (!w->isVisible()) continue;  // hidden by design, never under the mouse
       const QString hint = plattform::hint(w);
       QTRY_COMPARE(panel(), hint);
@@ -279,7 +268,7 @@ class TstHinweise : public QObject {
     }
     QVERIFY(gekuerzt > 0);  // the hint of Tipp5Edit among them
     // A wider window shows more of a hint whole.
-    bewege(fenstertest::ctl(form_, QStringLiteral("Tipp5Edit")));
+    fenstertest::bewege(fenstertest::ctl(form_, QStringLiteral("Tipp5Edit")));
     form_->resize(1200, 578);
     QTRY_COMPARE(feld->text(), panel());
     QCOMPARE(feld->toolTip(), QString());
