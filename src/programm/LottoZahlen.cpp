@@ -211,6 +211,7 @@ void TForm1::baueDiagramm() {
   Rechner->diagrammLeeren = [this] { Diagramm->leeren(); };
   plattform::verbinde(ziehungsanzeige, &Ziehungsanzeige::historieGeaendert, Diagramm, &Diagrammseite::nachHistorienaenderung);
   Rechner->diagrammAbgleichen = [this] { Diagramm->abgleichen(); };
+  Rechner->diagrammZurueckhalten = [this](bool halten) { Diagramm->Chart1->zurueckhalten(halten); };
 }
 
 int TForm1::Height() const { return height() - menueHoehe_ + kRahmenHoehe; }

@@ -37,13 +37,17 @@ Berechnung::Berechnung(const Berechnungsorte& orte, QObject* eltern)
   // While a command goes, the list view's boxes wait for a paint like the pages do; at its end
   // the chart, the sheet, the page and the boxes are as the run left them before the window
   // is seen again. The back-test's weeks are one such stretch.
-  takt_->amAnfang = [this] { o_.schein->listeAufschieben(true); };
+  takt_->amAnfang = [this] {
+    o_.schein->listeAufschieben(true);
+    if (diagrammZurueckhalten) diagrammZurueckhalten(true);
+  };
   takt_->amEnde = [this] {
     try {
       abgleichen();
     } catch (...) {
     }
     o_.schein->listeAufschieben(false);
+    if (diagrammZurueckhalten) diagrammZurueckhalten(false);
   };
   // The lines read are kept up to the first line that changed since.
   QAbstractItemModel* m = o_.schein->Gewinnzahlen->model();
@@ -362,6 +366,11 @@ void Berechnung::vorDemZeichnen() {
   }
   if (lauf_.laeuft()) setzePanel(0, engine::zeilenstatus(listenzeilen() + tippsImLauf_));
   abgleichen();
+  // The chart as it stands now is what this paint shows; then it waits for the next tick.
+  if (diagrammZurueckhalten) {
+    diagrammZurueckhalten(false);
+    diagrammZurueckhalten(true);
+  }
 }
 
 void Berechnung::kandidat(int t, const std::array<int, 8>& reihe, int qs) {

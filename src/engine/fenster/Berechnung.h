@@ -53,6 +53,10 @@ class Berechnung : public QObject, public engine::Laufumgebung {
   std::function<void(engine::Topfstatistik, const statistik::Zahlenstatistik&, bool aufschieben)> imDiagramm;
   std::function<void()> diagrammLeeren;
   std::function<void()> diagrammAbgleichen;
+  // The chart follows the run's commands only in what it answers while held; the screen shows
+  // it at the window's ticks and when the command ends (the back-test draws a new statistic
+  // every week, and each lays out the chart's axes anew).
+  std::function<void(bool halten)> diagrammZurueckhalten;
 
   // Laufumgebung
   const Berechnungsparameter& optionen() override;

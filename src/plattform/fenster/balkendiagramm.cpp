@@ -23,28 +23,38 @@ double tickschritt(int spanne) {
     if (roh <= f * zehner) return f * zehner;
   return 10.0 * zehner;
 }
+// Qt compares two empty lists from their storage, even when one of them has none.
+bool gleich(const QList<int>& a, const QList<int>& b) { return a.size() == b.size() && (a.isEmpty() || a == b); }
 }  // namespace
 
 Balkenserie::Balkenserie(Balkendiagramm* diagramm, QBarSeries* serie, QBarSet* satz)
-    : diagramm_(diagramm), serie_(serie), satz_(satz) {}
+    : diagramm_(diagramm),
+      serie_(serie),
+      satz_(satz),
+      aktiv_(serie->isVisible()),
+      wertebeschriftung_(serie->isLabelsVisible()),
+      markierfarbe_(satz->selectedColor()) {}
 
-bool Balkenserie::aktiv() const { return serie_->isVisible(); }
+bool Balkenserie::aktiv() const { return aktiv_; }
 
 void Balkenserie::setAktiv(bool aktiv) {
-  if (aktiv == serie_->isVisible()) return;
-  serie_->setVisible(aktiv);
+  if (aktiv == aktiv_) return;
+  aktiv_ = aktiv;
   diagramm_->balkenGeaendert();
 }
 
 void Balkenserie::leeren() {
-  if (satz_->count() > 0) satz_->remove(0, satz_->count());
-  satz_->deselectAllBars();
+  werte_.clear();
+  markiert_.clear();
   xs_.clear();
   diagramm_->balkenGeaendert();
 }
 
-void Balkenserie::wertebeschriftungAus() { serie_->setLabelsVisible(false); }
-bool Balkenserie::wertebeschriftung() const { return serie_->isLabelsVisible(); }
+void Balkenserie::wertebeschriftungAus() {
+  wertebeschriftung_ = false;
+  diagramm_->geaendert();
+}
+bool Balkenserie::wertebeschriftung() const { return wertebeschriftung_; }
 
 QColor Balkenserie::serienfarbe() const { return satz_->color(); }
 
@@ -59,29 +69,31 @@ void Balkenserie::setzeBalken(const std::vector<Balken>& balken) {
     andere = f;
     markiert << static_cast<int>(k);
   }
-  const int n = static_cast<int>(balken.size());
-  if (satz_->count() > n) satz_->remove(n, satz_->count() - n);
-  const int alt = satz_->count();
-  for (int k = 0; k < alt; ++k) {
-    const double y = balken[static_cast<std::size_t>(k)].y;
-    if (satz_->at(k) != y) satz_->replace(k, y);
-  }
-  if (n > alt) {
-    QList<qreal> neu;
-    neu.reserve(n - alt);
-    for (int k = alt; k < n; ++k) neu << balken[static_cast<std::size_t>(k)].y;
-    satz_->append(neu);
-  }
-  if (andere.isValid() && satz_->selectedColor() != andere) satz_->setSelectedColor(andere);
-  QList<int> vorher = satz_->selectedBars();
-  std::sort(vorher.begin(), vorher.end());
-  if (vorher != markiert) {
-    satz_->deselectAllBars();
-    satz_->selectBars(markiert);
-  }
+  werte_.resize(static_cast<qsizetype>(balken.size()));
+  for (std::size_t k = 0; k < balken.size(); ++k) werte_[static_cast<qsizetype>(k)] = balken[k].y;
+  if (andere.isValid()) markierfarbe_ = andere;
+  markiert_ = std::move(markiert);
   xs_.resize(balken.size());
   for (std::size_t k = 0; k < balken.size(); ++k) xs_[k] = balken[k].x;
   diagramm_->balkenGeaendert();
+}
+
+void Balkenserie::anwenden() {
+  if (serie_->isVisible() != aktiv_) serie_->setVisible(aktiv_);
+  if (serie_->isLabelsVisible() != wertebeschriftung_) serie_->setLabelsVisible(wertebeschriftung_);
+  const qsizetype n = werte_.size();
+  if (satz_->count() > n) satz_->remove(static_cast<int>(n), static_cast<int>(satz_->count() - n));
+  const qsizetype alt = satz_->count();
+  for (qsizetype k = 0; k < alt; ++k)
+    if (satz_->at(static_cast<int>(k)) != werte_[k]) satz_->replace(static_cast<int>(k), werte_[k]);
+  if (n > alt) satz_->append(werte_.mid(alt));
+  if (markierfarbe_.isValid() && satz_->selectedColor() != markierfarbe_) satz_->setSelectedColor(markierfarbe_);
+  QList<int> vorher = satz_->selectedBars();
+  std::sort(vorher.begin(), vorher.end());
+  if (!gleich(vorher, markiert_)) {
+    satz_->deselectAllBars();
+    if (!markiert_.isEmpty()) satz_->selectBars(markiert_);
+  }
 }
 
 void Balkenserie::hinzufuegen(int x, int y, const QColor& farbe) {
@@ -92,10 +104,12 @@ void Balkenserie::hinzufuegen(int x, int y, const QColor& farbe) {
   setzeBalken(alle);
 }
 
-int Balkenserie::anzahl() const { return satz_->count(); }
+int Balkenserie::anzahl() const { return static_cast<int>(werte_.size()); }
 int Balkenserie::x(int k) const { return xs_.at(static_cast<std::size_t>(k)); }
-int Balkenserie::y(int k) const { return static_cast<int>(std::lround(satz_->at(k))); }
-QColor Balkenserie::farbe(int k) const { return satz_->isBarSelected(k) ? satz_->selectedColor() : satz_->color(); }
+int Balkenserie::y(int k) const { return static_cast<int>(std::lround(werte_.at(k))); }
+QColor Balkenserie::farbe(int k) const {
+  return std::binary_search(markiert_.begin(), markiert_.end(), k) ? markierfarbe_ : satz_->color();
+}
 
 Balkendiagramm::Balkendiagramm(QWidget* eltern) : QChartView(eltern) {
   auto* chart = new QChart();
@@ -134,10 +148,11 @@ Balkendiagramm::Balkendiagramm(QWidget* eltern) : QChartView(eltern) {
     serie->attachAxis(links_);
     serien_.push_back(Balkenserie(this, serie, satz));
   }
-  serien_[0].serie_->setVisible(false);
+  serien_[0].aktiv_ = false;
+  titelschrift_ = unten_->titleFont();
   setChart(chart);
   setRenderHint(QPainter::Antialiasing, false);
-  zeigeBereich();
+  geaendert();
 }
 
 Balkendiagramm::~Balkendiagramm() = default;
@@ -147,47 +162,55 @@ Balkenserie& Balkendiagramm::serie(int nr) { return serien_.at(static_cast<std::
 void Balkendiagramm::setLinksMinimum(int wert) {
   if (wert > max_) throw Fehler(QStringLiteral("Das Minimum der Achse muss kleiner oder gleich dem Maximum sein"));
   min_ = wert;
-  zeigeBereich();
+  geaendert();
 }
 
 void Balkendiagramm::setLinksMaximum(int wert) {
   if (wert < min_) throw Fehler(QStringLiteral("Das Maximum der Achse muss größer oder gleich dem Minimum sein"));
   max_ = wert;
-  zeigeBereich();
+  geaendert();
 }
 
 void Balkendiagramm::setLinksAutomatisch(bool automatisch) {
   automatisch_ = automatisch;
   if (automatisch_) balkenGeaendert();
+  geaendert();
 }
 
 void Balkendiagramm::setUntenAutomatisch() { balkenGeaendert(); }
 void Balkendiagramm::setUntenTitel(const QString& titel) {
   if (titel == titel_) return;
   titel_ = titel;
-  // The axis title is laid out like rich text: blanks kept as non-breaking ones keep their width.
-  QString gezeigt = titel;
-  gezeigt.replace(QLatin1Char(' '), QChar(0x00A0));
-  unten_->setTitleText(gezeigt);
   passeTitelAn();
+  geaendert();
 }
+
+namespace {
+// The axis title is laid out like rich text: blanks kept as non-breaking ones keep their width.
+QString gezeigterTitel(QString titel) {
+  titel.replace(QLatin1Char(' '), QChar(0x00A0));
+  return titel;
+}
+}  // namespace
 
 void Balkendiagramm::passeTitelAn() {
   // A long title (the pairs with N) takes a smaller font rather than losing its end.
-  QFont f = unten_->titleFont();
+  const QString text = gezeigterTitel(titel_);
+  QFont f = titelschrift_;
   const int platz = width() - 16;
   int punkte = 8;
   for (; punkte > 6; --punkte) {
     f.setPointSize(punkte);
-    if (QFontMetrics(f).horizontalAdvance(unten_->titleText()) <= platz) break;
+    if (QFontMetrics(f).horizontalAdvance(text) <= platz) break;
   }
   f.setPointSize(punkte);
-  if (f != unten_->titleFont()) unten_->setTitleFont(f);
+  titelschrift_ = f;
 }
 
 void Balkendiagramm::resizeEvent(QResizeEvent* e) {
   QChartView::resizeEvent(e);
   passeTitelAn();
+  geaendert();
 }
 QString Balkendiagramm::untenTitel() const { return titel_; }
 
@@ -196,23 +219,22 @@ Balkendiagramm::Stand Balkendiagramm::stand() const {
   s.min = min_;
   s.max = max_;
   s.automatisch = automatisch_;
-  s.achseVon = links_->min();
-  s.achseBis = links_->max();
-  s.achseSchritt = links_->tickInterval();
+  // As zeigeBereich puts them on the Qt axis.
+  s.achseVon = min_;
+  s.achseBis = max_ > min_ ? max_ : min_ + 1;
+  s.achseSchritt = tickschritt(static_cast<int>(s.achseBis) - min_);
   s.titel = titel_;
-  s.titelschrift = unten_->titleFont();
+  s.titelschrift = titelschrift_;
   s.beschriftet = beschriftet_;
   for (std::size_t i = 0; i < 2; ++i) {
     const Balkenserie& b = serien_[i];
     Serienstand& z = s.serien[i];
     z.aktiv = b.aktiv();
-    z.wertebeschriftung = b.wertebeschriftung();
-    const int n = b.satz_->count();
-    z.werte.reserve(n);
-    for (int k = 0; k < n; ++k) z.werte << b.satz_->at(k);
-    z.markiert = b.satz_->selectedBars();
-    std::sort(z.markiert.begin(), z.markiert.end());
-    z.markierfarbe = b.satz_->selectedColor();
+    z.wertebeschriftung = b.wertebeschriftung_;
+    // Empty lists without storage, so that comparing two states never compares from a null one.
+    if (!b.werte_.isEmpty()) z.werte = b.werte_;
+    if (!b.markiert_.isEmpty()) z.markiert = b.markiert_;
+    z.markierfarbe = b.markierfarbe_;
     z.xs = b.xs_;
   }
   return s;
@@ -226,20 +248,42 @@ void Balkendiagramm::balkenGeaendert() {
       gezeigt = &*it;
       break;
     }
-  setzeBeschriftung(gezeigt ? gezeigt->xs_ : std::vector<int>());
-  if (!automatisch_) return;
-  int groesste = 0;
-  for (const Balkenserie& s : serien_)
-    if (s.aktiv())
-      for (int k = 0; k < s.anzahl(); ++k) groesste = std::max(groesste, s.y(k));
-  min_ = 0;
-  max_ = groesste;
+  beschriftet_ = gezeigt ? gezeigt->xs_ : std::vector<int>();
+  if (automatisch_) {
+    int groesste = 0;
+    for (const Balkenserie& s : serien_)
+      if (s.aktiv())
+        for (int k = 0; k < s.anzahl(); ++k) groesste = std::max(groesste, s.y(k));
+    min_ = 0;
+    max_ = groesste;
+  }
+  geaendert();
+}
+
+void Balkendiagramm::geaendert() {
+  offen_ = true;
+  if (!halten_) anwenden();
+}
+
+void Balkendiagramm::zurueckhalten(bool an) {
+  halten_ = an;
+  if (!an) anwenden();
+}
+
+void Balkendiagramm::anwenden() {
+  if (!offen_) return;
+  offen_ = false;
+  for (Balkenserie& s : serien_) s.anwenden();
+  setzeBeschriftung(beschriftet_);
   zeigeBereich();
+  const QString titel = gezeigterTitel(titel_);
+  if (unten_->titleText() != titel) unten_->setTitleText(titel);
+  if (unten_->titleFont() != titelschrift_) unten_->setTitleFont(titelschrift_);
 }
 
 void Balkendiagramm::setzeBeschriftung(const std::vector<int>& xs) {
-  if (xs == beschriftet_) return;
-  beschriftet_ = xs;
+  if (xs == gezeigteBeschriftung_) return;
+  gezeigteBeschriftung_ = xs;
   for (const QString& l : unten_->categoriesLabels()) unten_->remove(l);
   // Bar k stands at k; a label at every x that is a multiple of a step that leaves about 16.
   const int n = static_cast<int>(xs.size());
@@ -261,6 +305,7 @@ void Balkendiagramm::zeigeBereich() {
   // The axis lays out one tick per step at each of the two changes, so the step must never
   // meet a range many times its size on the way: a coarser step goes first, a finer one last.
   const double schritt = tickschritt(oben - min_);
+  if (links_->min() == min_ && links_->max() == oben && links_->tickInterval() == schritt) return;
   if (schritt >= links_->tickInterval()) {
     links_->setTickInterval(schritt);
     links_->setRange(min_, oben);

@@ -16,8 +16,9 @@ class QValueAxis;
 namespace plattform {
 
 // One bar series of a Balkendiagramm: a single QBarSet in the series colour; bars of one other
-// colour are the set's selected bars, drawn in its selected colour. Refilling the series
-// updates the set in place, so a redraw with the same number of bars allocates nothing.
+// colour are the set's selected bars, drawn in its selected colour. The series answers from
+// its own values; the set follows them in place when the chart applies its changes, so a
+// redraw with the same number of bars allocates nothing.
 class Balkenserie {
  public:
   struct Balken {
@@ -44,9 +45,15 @@ class Balkenserie {
  private:
   friend class Balkendiagramm;
   Balkenserie(class Balkendiagramm* diagramm, QBarSeries* serie, QBarSet* satz);
+  void anwenden();  // the Qt series and set brought to the values below
   class Balkendiagramm* diagramm_;
   QBarSeries* serie_;
   QBarSet* satz_;
+  bool aktiv_;
+  bool wertebeschriftung_;
+  QList<qreal> werte_;
+  QList<int> markiert_;  // ascending
+  QColor markierfarbe_;
   std::vector<int> xs_;
 };
 
@@ -99,6 +106,13 @@ class Balkendiagramm : public QChartView {
   };
   Stand stand() const;
 
+  // While held, the commands change only what the chart answers and what stand() tells; the
+  // Qt chart (and with it the layout of its axes, the costly part) follows at
+  // zurueckhalten(false) or anwenden(). A long run holds it between the window's paints.
+  void zurueckhalten(bool an);
+  bool zurueckgehalten() const { return halten_; }
+  void anwenden();
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
 
@@ -106,12 +120,17 @@ class Balkendiagramm : public QChartView {
   friend class Balkenserie;
   void passeTitelAn();
   void balkenGeaendert();
+  void geaendert();
   void zeigeBereich();
   void setzeBeschriftung(const std::vector<int>& xs);
 
   QCategoryAxis* unten_ = nullptr;
   std::vector<int> beschriftet_;
+  std::vector<int> gezeigteBeschriftung_;  // the bottom axis's labels as the Qt axis has them
   QString titel_;
+  QFont titelschrift_;
+  bool halten_ = false;
+  bool offen_ = false;  // changes the Qt chart does not show yet
   QValueAxis* links_ = nullptr;
   std::vector<Balkenserie> serien_;
   int min_ = 0;

@@ -1,3 +1,6 @@
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QtTest>
 
 #include <QCheckBox>
@@ -367,12 +370,21 @@ void TstBerechnung::diagramm() {
   f.p().CheckBox28->setChecked(false);
   f.klick("BitBtn4");
   plattform::Balkendiagramm* chart = f.form.Diagramm->Chart1;
+  // The run held the chart between paints; at its end the screen shows what the chart answers.
+  const auto gezeigteBalken = [chart] {
+    for (QAbstractSeries* s : chart->chart()->series())
+      if (s->objectName() == QStringLiteral("Series2")) return static_cast<QBarSeries*>(s)->barSets().value(0)->count();
+    return -1;
+  };
+  QVERIFY(!chart->zurueckgehalten());
   QCOMPARE(chart->serie(2).anzahl(), 55);
+  QCOMPARE(gezeigteBalken(), 55);
   QCOMPARE(chart->serie(2).x(0), 1);
   QCOMPARE(f.ctl<QTabWidget>("PageControl1")->currentWidget(), f.ctl("TabSheet1"));
   f.p().CheckBox28->setChecked(true);
   f.klick("BitBtn4");
   QCOMPARE(chart->serie(2).anzahl(), 0);
+  QCOMPARE(gezeigteBalken(), 0);
   QVERIFY(chart->serie(2).aktiv());
   QVERIFY(!chart->serie(1).aktiv());
 }

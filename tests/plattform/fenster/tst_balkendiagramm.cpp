@@ -39,6 +39,25 @@ QStringList kategorien(Balkendiagramm& d) {
   for (const QString& l : untereAchse(d)->categoriesLabels()) v << l + "@" + QString::number(untereAchse(d)->endValue(l));
   return v;
 }
+// What the Qt chart itself shows: axes, title, both sets and their marks.
+QString qtBild(Balkendiagramm& d) {
+  QStringList v{QString::number(linkeAchse(d)->min()), QString::number(linkeAchse(d)->max()),
+                QString::number(linkeAchse(d)->tickInterval()), kategorien(d).join(','), untereAchse(d)->titleText(),
+                untereAchse(d)->titleFont().toString()};
+  for (int nr = 1; nr <= 2; ++nr) {
+    QBarSet* satz = satzVon(d, nr);
+    QStringList werte;
+    for (int k = 0; k < satz->count(); ++k) werte << QString::number(satz->at(k));
+    QList<int> markiert = satz->selectedBars();
+    std::sort(markiert.begin(), markiert.end());
+    QStringList m;
+    for (int k : markiert) m << QString::number(k);
+    const auto* serie = static_cast<QBarSeries*>(satz->parent());
+    v << werte.join(' ') << m.join(' ') << satz->selectedColor().name() << QString::number(serie->isVisible())
+      << QString::number(serie->isLabelsVisible());
+  }
+  return v.join(" | ");
+}
 }  // namespace
 
 class TstBalkendiagramm : public QObject {
@@ -209,6 +228,54 @@ class TstBalkendiagramm : public QObject {
     QCOMPARE(kategorien(d), (QStringList{"7@0", "8@1"}));
     d.resize(400, 300);
     QVERIFY(!d.grab().isNull());
+  }
+
+  // A held chart answers every command as a chart that draws at once, while the Qt chart stays
+  // as it was; released, it shows exactly what the other one shows.
+  void zurueckgehalten() {
+    Balkendiagramm direkt, gehalten;
+    for (Balkendiagramm* d : {&direkt, &gehalten}) d->resize(300, 200);
+    gehalten.zurueckhalten(true);
+    const QString vorher = qtBild(gehalten);
+    int achsenwechsel = 0;
+    connect(linkeAchse(gehalten), &QValueAxis::rangeChanged, this, [&] { ++achsenwechsel; });
+    const QString langerTitel(QStringLiteral("Paare mit der Zahl 17 in allen Ziehungen vom 08.02.2018 bis zum 31.12.2026"));
+    for (Balkendiagramm* d : {&direkt, &gehalten}) {
+      std::vector<Balkenserie::Balken> v;
+      for (int x = 1; x <= 40; ++x) v.push_back({x, x * 3, x % 7 == 0 ? kRot : kGruen});
+      d->serie(2).setzeBalken(v);
+      d->setLinksMinimum(0);
+      d->setLinksMaximum(120);
+      d->setLinksMinimum(3);
+      d->setLinksAutomatisch(false);
+      QVERIFY_THROWS_EXCEPTION(plattform::Fehler, d->setLinksMaximum(2));
+      d->setUntenTitel(langerTitel);
+      d->serie(1).setzeBalken(balken({5, 6}, 9, kBlau));
+      d->serie(2).wertebeschriftungAus();
+      d->serie(2).setzeBalken(balken({7, 8, 9}, 1, kRot));
+      d->resize(250, 200);
+    }
+    QCOMPARE(gehalten.stand(), direkt.stand());
+    QCOMPARE(gehalten.serie(2).farbe(1), kRot);
+    QCOMPARE(gehalten.linksMinimum(), 3);
+    QCOMPARE(qtBild(gehalten), vorher);
+    QCOMPARE(achsenwechsel, 0);
+    QVERIFY(qtBild(direkt) != vorher);
+    gehalten.zurueckhalten(false);
+    QCOMPARE(qtBild(gehalten), qtBild(direkt));
+    QVERIFY(achsenwechsel > 0);
+    // Emptied and switched while held, shown at a paint in between.
+    gehalten.zurueckhalten(true);
+    for (Balkendiagramm* d : {&direkt, &gehalten}) {
+      d->serie(2).leeren();
+      d->serie(1).setAktiv(true);
+    }
+    gehalten.anwenden();
+    QCOMPARE(qtBild(gehalten), qtBild(direkt));
+    for (Balkendiagramm* d : {&direkt, &gehalten}) d->setLinksAutomatisch(true);
+    gehalten.zurueckhalten(false);
+    QCOMPARE(qtBild(gehalten), qtBild(direkt));
+    QCOMPARE(gehalten.stand(), direkt.stand());
   }
 };
 
