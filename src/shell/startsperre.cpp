@@ -4,7 +4,14 @@
 #include "plattform/pfade.h"
 #include "shell/lebenszyklus.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+
+namespace {
+// A lock holds the process id, the program's and the machine's name.
+constexpr qint64 kGroessteSperre = 4096;
+}  // namespace
 
 Startsperre::Startsperre(const QString& datenordner) {
   try {
@@ -12,7 +19,13 @@ Startsperre::Startsperre(const QString& datenordner) {
   } catch (const plattform::Fehler&) {
     return;  // the creation step reports the folder
   }
-  datei_ = std::make_unique<QLockFile>(plattform::mitTrenner(datenordner) + dateiname());
+  const QString pfad = plattform::mitTrenner(datenordner) + dateiname();
+  // The lock is read line by line: a link (to /dev/zero, say), a device, a pipe or a file far
+  // larger than any lock would hold the start forever. None of them is a running copy's lock.
+  const QFileInfo vorhanden(pfad);
+  if (vorhanden.isSymLink() || (vorhanden.exists() && (!vorhanden.isFile() || vorhanden.size() > kGroessteSperre)))
+    QFile::remove(pfad);
+  datei_ = std::make_unique<QLockFile>(pfad);
   // Only a lock whose process is gone counts as stale: a copy may run for days.
   datei_->setStaleLockTime(0);
   if (datei_->tryLock(0)) {

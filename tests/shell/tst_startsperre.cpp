@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "hilfen/testumgebung.h"
@@ -46,6 +47,30 @@ class TstStartsperre : public QObject {
     const Startsperre sperre(wurzel.path());
     QCOMPARE(sperre.stand(), Startsperre::Stand::gehalten);
     QCOMPARE(Testumgebung::lies(datei).split('\n').value(0), QByteArray::number(QCoreApplication::applicationPid()));
+  }
+
+  // What stands under the lock's name but cannot be a lock is replaced at once: reading it as
+  // one would never end (a link to /dev/zero, a pipe) or read megabytes. A link's target stays.
+  void keineSperrdatei_data() {
+    QTest::addColumn<QString>("art");
+    QTest::newRow("Verweis auf /dev/zero") << "null";
+    QTest::newRow("Verweis ins Leere") << "leer";
+    QTest::newRow("Pipe") << "pipe";
+    QTest::newRow("2 MiB ohne Zeilenende") << "gross";
+  }
+  void keineSperrdatei() {
+    QFETCH(QString, art);
+    QTemporaryDir wurzel;
+    const QString datei = wurzel.filePath(Startsperre::dateiname());
+    if (art == "null") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), datei));
+    if (art == "leer") QVERIFY(QFile::link(wurzel.filePath(QStringLiteral("fehlt")), datei));
+    if (art == "pipe") QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {datei}), 0);
+    if (art == "gross") Testumgebung::schreibe(datei, QByteArray(2 << 20, '7'));
+    const Startsperre sperre(wurzel.path());
+    QCOMPARE(sperre.stand(), Startsperre::Stand::gehalten);
+    QVERIFY(!QFileInfo(datei).isSymLink());
+    QCOMPARE(Testumgebung::lies(datei).split('\n').value(0), QByteArray::number(QCoreApplication::applicationPid()));
+    QVERIFY(!QFileInfo::exists(wurzel.filePath(QStringLiteral("fehlt"))));
   }
 
   // A data folder that cannot be made holds no lock; the start goes on and reports the folder.
