@@ -20,10 +20,16 @@ bool istBuchstabe(QChar c) {
 // The temp files a marker names, as paths in its folder; empty for a file that is no marker of
 // erster (unreadable, too large, empty, or naming anything but temp files of erster's name).
 QStringList markierteDateien(const QString& erster) {
-  QFile f(paarmarke(erster));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray inhalt = f.read(kMarkeMax + 1);
-  if (inhalt.size() > kMarkeMax) return {};
+  // A pipe or a device under a marker's name would block or never end: the bounded reader
+  // refuses them.
+  std::optional<QByteArray> gelesen;
+  try {
+    gelesen = liesHoechstens(paarmarke(erster), kMarkeMax);
+  } catch (const Fehler&) {
+    return {};
+  }
+  if (!gelesen) return {};
+  const QByteArray& inhalt = *gelesen;
   const QFileInfo info(erster);
   const QString name = info.fileName();
   QStringList pfade;

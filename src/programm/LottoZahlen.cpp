@@ -91,7 +91,7 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
   StatusBar1 = new plattform::StatusLeiste({150, 50}, this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   setStatusBar(StatusBar1);
-  Rechner = new Berechnung({&zustand_, Parameter, Schein, ziehungsanzeige, StatusBar1, PageControl1, TabSheet1, TabSheet5, this},
+  Rechner = new Berechnung({&zustand_, Parameter, Schein, ziehungsanzeige, StatusBar1, PageControl1, TabSheet1, TabSheet5, this, this},
                            this);
   plattform::verbinde(Schein->BitBtn4, &QPushButton::clicked, Rechner, &Berechnung::BrechnungStart);
   plattform::verbinde(Berechnen1, &QAction::triggered, Rechner, &Berechnung::Berechnen1Click);
@@ -315,20 +315,27 @@ void TForm1::zwischenstaendeEntfernen() {
   };
   const auto einzelne = [](QStringList namen) { return [namen](const QString& name) { return namen.contains(name); }; };
   const Programmzustand& z = zustand_;
-  try {
-    plattform::entferneZwischendateien(z.Home, eigeneArt);
-    plattform::entferneZwischendateien(tippdatei::tippordner(z.Home), eigeneArt);
+  // A folder that cannot be read keeps its leftovers (they harm nothing); the others are tidied.
+  const auto raeume = [](const std::function<void()>& tue) {
+    try {
+      tue();
+    } catch (...) {
+    }
+  };
+  raeume([&] { plattform::entferneZwischendateien(z.Home, eigeneArt); });
+  raeume([&] { plattform::entferneZwischendateien(tippdatei::tippordner(z.Home), eigeneArt); });
+  raeume([&] {
     plattform::entferneZwischendateien(plattform::Registry::ablageOrdner(),
                                        einzelne({QFileInfo(plattform::Registry::ablageDatei(plattform::Hive::CurrentUser)).fileName(),
                                                  QFileInfo(plattform::Registry::ablageDatei(plattform::Hive::LocalMachine)).fileName()}));
-    plattform::entferneZwischendateien(plattform::Programmpfad(), einzelne({QStringLiteral("Meldung.htm")}));
-    plattform::entferneZwischendateien(plattform::Programmpfad() + QStringLiteral("Script"), eigeneArt);
-    // The history's rewrite goes through fixed temp names, complete before they replace it.
+  });
+  raeume([&] { plattform::entferneZwischendateien(plattform::Programmpfad(), einzelne({QStringLiteral("Meldung.htm")})); });
+  raeume([&] { plattform::entferneZwischendateien(plattform::Programmpfad() + QStringLiteral("Script"), eigeneArt); });
+  // The history's rewrite goes through fixed temp names, complete before they replace it.
+  raeume([&] {
     const Ziehungsdaten historie = z.historie();
     for (const QString& temp : {historie.tempLoeschen(), historie.tempEingabe()}) QFile::remove(temp);
-  } catch (...) {
-    // A folder that cannot be read keeps its leftovers; they harm nothing.
-  }
+  });
 }
 
 void TForm1::StartAbschliessen() {

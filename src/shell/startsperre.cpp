@@ -23,6 +23,8 @@ Startsperre::Startsperre(const QString& datenordner) {
   // The lock is read line by line: a link (to /dev/zero, say), a device, a pipe or a file far
   // larger than any lock would hold the start forever. None of them is a running copy's lock.
   const QFileInfo vorhanden(pfad);
+  // A folder of that name is nobody's lock either, but it is not ours to remove.
+  if (vorhanden.isDir() && !vorhanden.isSymLink()) return;
   if (vorhanden.isSymLink() || (vorhanden.exists() && (!vorhanden.isFile() || vorhanden.size() > kGroessteSperre)))
     QFile::remove(pfad);
   datei_ = std::make_unique<QLockFile>(pfad);

@@ -155,13 +155,17 @@ class TstZwischendateien : public QObject {
     QTest::newRow("anderer Ordner") << QByteArray("../Zelano.txt.AbCdEf\n");
     QTest::newRow("leer") << QByteArray();
     QTest::newRow("Text") << QByteArray("Einkaufsliste: Paar Schuhe\n");
+    QTest::newRow("Pipe ohne Schreiber") << QByteArray("<pipe>");  // reading it would wait for ever
   }
   void fremdeMarkeBewegtNichts() {
     QFETCH(QByteArray, inhalt);
     QTemporaryDir d;
     Testumgebung::schreibe(d.filePath(QStringLiteral("Zelano.txt")), "alt");
     Testumgebung::schreibe(d.filePath(QStringLiteral("brief.doc.AbCdEf")), "fremd");
-    Testumgebung::schreibe(d.filePath(QStringLiteral("Zelano.txt.paar")), inhalt);
+    if (inhalt == "<pipe>")
+      QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {d.filePath(QStringLiteral("Zelano.txt.paar"))}), 0);
+    else
+      Testumgebung::schreibe(d.filePath(QStringLiteral("Zelano.txt.paar")), inhalt);
     entferneZwischendateien(d.path(), istEigen);
     QCOMPARE(Testumgebung::lies(d.filePath(QStringLiteral("Zelano.txt"))), QByteArray("alt"));
     QCOMPARE(Testumgebung::lies(d.filePath(QStringLiteral("brief.doc.AbCdEf"))), QByteArray("fremd"));

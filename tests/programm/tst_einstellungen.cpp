@@ -593,6 +593,28 @@ class TstEinstellungen : public QObject {
     QCOMPARE(u.meldungen().size(), 1);
   }
 
+  // Once the user writes the list file anew (the list's editor button), it holds the list again,
+  // and the close keeps it up to date like any list file.
+  void abgelehnteListeNeuGeschrieben() {
+    Fensterumgebung u;
+    const QString txt = u.home() + QStringLiteral("gewinnzahlen.txt");
+    Testumgebung::schreibe(u.home() + QStringLiteral("ZahlenQV.dat"), alsDatei(taeglichGemischt(QDate(2024, 1, 1), 400)));
+    Testumgebung::schreibe(txt, QByteArray("1\t2\t3\t4\t5\r\n6\t7\0\t8\t9\t10\r\n", 24));
+    QStringList liste;
+    {
+      TForm1 form;
+      c<plattform::DatumsWahl>(form, QStringLiteral("DateTimePicker1"))->setzeDatum(QDate(2025, 2, 3));
+      form.Berechnen1->trigger();
+      u.dialoge().antworten.push_back(false);  // no reading back after the edit
+      c<QToolButton>(form, QStringLiteral("SpeedButton28"))->click();
+      form.Berechnen1->trigger();
+      liste = form.Schein->listenzeilen();
+      QVERIFY(form.close());
+    }
+    QCOMPARE(plattform::leseAnsiZeilen(txt), liste);
+    QCOMPARE(plattform::leseAnsiZeilen(u.home() + QStringLiteral("gewinnzahlen.zpk")), liste);
+  }
+
   // The upper limit of UpDown6 is set from CheckBox31 before the stored position applies.
   void upDown6Grenze_data() {
     QTest::addColumn<QVariant>("box31");

@@ -73,6 +73,16 @@ class TstStartsperre : public QObject {
     QVERIFY(!QFileInfo::exists(wurzel.filePath(QStringLiteral("fehlt"))));
   }
 
+  // A folder under the lock's name is left alone; the start goes on without a lock instead of
+  // taking it for a running copy at every start.
+  void ordnerStattSperre() {
+    QTemporaryDir wurzel;
+    const QString datei = wurzel.filePath(Startsperre::dateiname());
+    QVERIFY(QDir().mkdir(datei));
+    QCOMPARE(Startsperre(wurzel.path()).stand(), Startsperre::Stand::ohne);
+    QVERIFY(QFileInfo(datei).isDir());
+  }
+
   // A data folder that cannot be made holds no lock; the start goes on and reports the folder.
   void ohneOrdner() {
     QTemporaryDir wurzel;

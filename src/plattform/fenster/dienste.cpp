@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,8 +29,6 @@ QPointer<QWidget>& hauptfensterZeiger() {
   return w;
 }
 
-QWidget* besitzer() { return dialogBesitzer(); }
-
 QString titelDerAnwendung() { return QApplication::applicationDisplayName(); }
 
 }  // namespace
@@ -50,17 +49,17 @@ namespace {
 class QtDialoge final : public Dialoge {
  public:
   void nachricht(const QString& text) override {
-    QMessageBox box(QMessageBox::NoIcon, titelDerAnwendung(), meldungstext(text), QMessageBox::Ok, besitzer());
+    QMessageBox box(QMessageBox::NoIcon, titelDerAnwendung(), meldungstext(text), QMessageBox::Ok, dialogBesitzer());
     box.exec();
   }
   bool frage(const QString& text, const QString& titel) override {
-    QMessageBox box(QMessageBox::NoIcon, titel, meldungstext(text), QMessageBox::Yes | QMessageBox::No, besitzer());
+    QMessageBox box(QMessageBox::NoIcon, titel, meldungstext(text), QMessageBox::Yes | QMessageBox::No, dialogBesitzer());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
   }
   QString eingabe(const QString& titel, const QString& prompt, const QString& vorgabe) override {
     bool ok = false;
-    const QString s = QInputDialog::getText(besitzer(), titel, prompt, QLineEdit::Normal, vorgabe, &ok);
+    const QString s = QInputDialog::getText(dialogBesitzer(), titel, prompt, QLineEdit::Normal, vorgabe, &ok);
     return ok ? s : vorgabe;
   }
   QString oeffnen(const QString& titel, const QString& ordner, const QString& filter) override {
@@ -81,7 +80,7 @@ class QtDialoge final : public Dialoge {
  private:
   static QString dateiwahl(bool speichern, const QString& titel, const QString& pfad, const QString& filter,
                            const QString& endung) {
-    QFileDialog d(besitzer(), titel);
+    QFileDialog d(dialogBesitzer(), titel);
     d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // An existing file is replaced without a question, as every save of the program does.
@@ -106,6 +105,9 @@ QUrl alsUrl(const QString& ziel) {
   if (url.isValid() && !url.scheme().isEmpty() && url.scheme().size() > 1) return url;
   return QUrl::fromLocalFile(QFileInfo(ziel).absoluteFilePath());
 }
+
+// How long the desktop's opener takes at most to say that no program takes a file.
+constexpr qint64 kUrteilMs = 10000;
 
 class QtShell final : public Shell {
  public:
@@ -142,9 +144,13 @@ class QtShell final : public Shell {
     p->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
     p->setProcessChannelMode(QProcess::ForwardedChannels);
     p->setStandardInputFile(QProcess::nullDevice());
-    QObject::connect(p, &QProcess::finished, p, [p, ziel](int code, QProcess::ExitStatus art) {
+    // Without a desktop of its own, xdg-open runs the program in the foreground and ends with
+    // its code, maybe hours later: only an end within the first seconds is its verdict.
+    QElapsedTimer seit;
+    seit.start();
+    QObject::connect(p, &QProcess::finished, p, [p, ziel, seit](int code, QProcess::ExitStatus art) {
       p->deleteLater();
-      if (art != QProcess::NormalExit || code != 0) meldeNichtGeoeffnet(ziel);
+      if ((art != QProcess::NormalExit || code != 0) && seit.elapsed() < kUrteilMs) meldeNichtGeoeffnet(ziel);
     });
     p->start();
     if (p->waitForStarted(5000)) return true;

@@ -43,6 +43,8 @@ class Bildschirmgrenze final : public QObject {
 }  // namespace
 
 void inDenBildschirm(QWidget* fenster) {
+  // A maximised or full-screen window has the size its window manager gives it.
+  if (fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QScreen* s = fenster->screen();
   if (!s) return;
   const QRect frei = s->availableGeometry();

@@ -485,6 +485,8 @@ void Tippschein::SpeedButton28Click() {
   if (abgelehntWeilBerechnungLaeuft(z_)) return;
   const QString datei = listendatei();
   if (!plattform::mitMeldung([&] { plattform::schreibeAnsiZeilen(datei, listenzeilen()); })) return;
+  // The user wrote the list file anew: it holds the list again, and the close keeps it so.
+  listendateiAbgelehnt_ = false;
   // Without an editor there is nothing to take back: the message names the file to edit.
   if (!plattform::bearbeitenOderMelden(datei)) return;
   if (!plattform::dialoge().frage(z_.M(74), z_.M(75))) return;
