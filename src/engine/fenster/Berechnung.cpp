@@ -1,5 +1,7 @@
 #include "engine/fenster/Berechnung.h"
 
+#include "shell/panelschnittstellen.h"
+
 #include "plattform/fenster/datumswahl.h"
 #include "plattform/fenster/dienste.h"
 #include "plattform/fenster/steuerelemente.h"
@@ -272,14 +274,8 @@ void Berechnung::setzeBerechnunglaeuft(bool wert) {
 }
 
 QString Berechnung::meldung(int index) { return o_.zustand->M(index); }
-void Berechnung::setzePanel(int panel, const QString& text) {
-  // The run's own messages (its end among them) follow a later language switch.
-  const Programmzustand* z = o_.zustand;
-  if (const int i = z->Meldungen.indexVon(text); i >= 0)
-    o_.status->setzePanel(panel, [z, i] { return z->M(i); });
-  else
-    o_.status->setzePanel(panel, text);
-}
+// The run's own messages (its end among them) follow a later language switch.
+void Berechnung::setzePanel(int panel, const QString& text) { o_.anzeige->setzeStatus(panel, text); }
 void Berechnung::zeichneStatus() { o_.status->repaint(); }
 void Berechnung::zeichneFenster() { o_.fenster->update(); }
 

@@ -9,6 +9,7 @@
 #include "shell/programmzustand.h"
 
 class Parameterseite;
+class Statusanzeige;
 class QTabWidget;
 class QWidget;
 class Tippschein;
@@ -29,6 +30,7 @@ struct Berechnungsorte {
   QWidget* TabSheet1 = nullptr;  // "Tipp-Übersicht"
   QWidget* TabSheet5 = nullptr;  // "Diagramm"
   QWidget* fenster = nullptr;    // the main window
+  Statusanzeige* anzeige = nullptr;  // the same status bar, its message texts following a language switch
 };
 
 // The generation run in the main window: the environment of the run over the window's

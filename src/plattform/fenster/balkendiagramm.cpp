@@ -173,8 +173,11 @@ void Balkendiagramm::setLinksMaximum(int wert) {
 
 void Balkendiagramm::setLinksAutomatisch(bool automatisch) {
   automatisch_ = automatisch;
-  if (automatisch_) balkenGeaendert();
-  geaendert();
+  // The bars' pass ends in the same update.
+  if (automatisch_)
+    balkenGeaendert();
+  else
+    geaendert();
 }
 
 void Balkendiagramm::setUntenAutomatisch() { balkenGeaendert(); }
